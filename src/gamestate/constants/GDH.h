@@ -1,9 +1,11 @@
 // Game-wide constants: limits, moments of saving, and the codes that tables and scripts use.
 #pragma once
 
+#include "gamestate/battle/BattleConstants.h"
+
 namespace vellmoor {
 
-struct GDH {
+struct GDH : BattleConstants {
   // Limits of gold, stars (HRP) and play time
   static constexpr int GOLD_MAX = 999999;
   static constexpr int GOLD_MIN = 0;
@@ -30,28 +32,6 @@ struct GDH {
   static constexpr int AT_SAVE_GET_HRP = 8;
   static constexpr int AT_SAVE_PANEL = 9;
   static constexpr int AT_SAVE_MAX_LENGTH = 10;
-
-  // Ability kinds
-  static constexpr int AB_HP = 0;
-  static constexpr int AB_HP_MAX = 1;
-  static constexpr int AB_AT = 2;
-  static constexpr int AB_DF = 3;
-  static constexpr int AB_CR = 4;
-  static constexpr int AB_CO = 5;
-  static constexpr int AB_AV = 6;
-  static constexpr int AB_EL = 7;
-  static constexpr int AB_GR = 8;
-  static constexpr int AB_RS_PO = 9;
-  static constexpr int AB_RS_BU = 10;
-  static constexpr int AB_RS_VE = 11;
-  static constexpr int AB_RS_SLI = 12;
-  static constexpr int AB_RS_PA = 13;
-  static constexpr int AB_RS_SLE = 14;
-  static constexpr int AB_RS_FR = 15;
-  static constexpr int AB_RS_SI = 16;
-  static constexpr int AB_RS_WE = 17;
-  static constexpr int AB_RS_CU = 18;
-  static constexpr int AB_NONE = 19;
 
   // Item kinds
   static constexpr int IT_KIND_REC = 0;
@@ -106,9 +86,6 @@ struct GDH {
   static constexpr int A_GOLD = 29;
   static constexpr int A_EXP = 30;
   static constexpr int A_HERO_POINT = 31;
-
-  // The B type of a skill condition whose value is the second word of its record
-  static constexpr int B_TYPE_OTHER = 3;
 
   // Where the game is published
   static constexpr const char* APP_ID = "vellmoor";

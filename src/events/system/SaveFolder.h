@@ -1,0 +1,49 @@
+// The folder of save files, in which a change of several files is all or nothing.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace vellmoor {
+
+/// New contents are written and synced in a side folder; one rename of that folder is the moment at which the whole
+/// change counts. Its files are then moved into place. Whatever a failure or a kill leaves of that last step is read
+/// through, and is finished before the next change.
+class SaveFolder {
+ public:
+  using Bytes = std::vector<std::uint8_t>;
+
+  struct Change {
+    std::string fileName;
+    std::optional<Bytes> contents;  ///< None deletes the file.
+  };
+
+  explicit SaveFolder(std::filesystem::path directory) : directory(std::move(directory)) {}
+
+  /// The file's bytes (its first mebibyte at most); none when it is missing or unreadable.
+  std::optional<Bytes> Read(const std::string& fileName) const;
+  bool Exists(const std::string& fileName) const { return Read(fileName).has_value(); }
+
+  /// Makes all the changes and returns true, or makes none, logs why and returns false.
+  bool Commit(std::vector<Change> changes) const;
+  bool Write(const std::string& fileName, std::span<const std::uint8_t> contents) const;
+  /// A missing file counts as deleted.
+  bool Delete(const std::string& fileName) const;
+
+  /// Asked before every operation that changes the disk; false makes it fail. For tests of interrupted saves.
+  static inline std::function<bool()> MayOperate;
+
+ private:
+  bool IsAlreadyMade(const Change& change) const;
+  void Stage(const std::vector<Change>& changes) const;
+  void MoveCommittedIntoPlace() const;
+
+  std::filesystem::path directory;
+};
+
+}  // namespace vellmoor
