@@ -1,0 +1,24 @@
+// Puts the game together on the engine.
+#pragma once
+
+#include <filesystem>
+
+namespace vellmoor {
+
+// Each folder lists its own component types.
+void RegisterFrameworkComponents();
+void RegisterEventsComponents();
+void RegisterGamestateComponents();
+void RegisterMenusComponents();
+void RegisterFieldComponents();
+void RegisterBattleComponents();
+void RegisterPlatformComponents();
+void RegisterDebugComponents();
+
+void RegisterGameComponents();
+/// Loads the first scene into a running engine.
+void StartGame();
+/// The folder that holds the running program.
+std::filesystem::path ProgramFolder();
+
+}  // namespace vellmoor

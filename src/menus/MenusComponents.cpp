@@ -1,0 +1,8 @@
+// The component types of this folder that scene files may name.
+#include "engine/scene/ComponentRegistry.h"
+
+namespace vellmoor {
+
+void RegisterMenusComponents() {}
+
+}  // namespace vellmoor
