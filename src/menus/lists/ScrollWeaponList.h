@@ -1,0 +1,33 @@
+// The list of the spare weapons or armour that one character may wear.
+#pragma once
+
+#include "engine/render/Sprite.h"
+#include "menus/lists/ScrollController.h"
+
+namespace vellmoor {
+
+/// `CreateList` takes the item kind. Select numbers are item ids.
+class ScrollWeaponList : public ScrollController {
+ public:
+  static constexpr const char* NAME_PATH = "Name";
+  static constexpr const char* VALUE_PATH = "Value";
+  static constexpr const char* S_ICON_PATH = "SIcon";
+  static constexpr const char* ICON_PATH = "Icon";
+
+  /// The item is equipment of this kind, nobody wears the last copy, and the character may.
+  static bool CanEquip(int id, int kind, int character);
+  bool IsCheckItemKind(int id) const { return CanEquip(id, ItemID, CharaID); }
+
+  void Describe(Fields& fields) override;
+
+  SpritePtr ATSprite, DFSprite;
+  /// The item kind that is listed.
+  int ItemID = 0;
+  int CharaID = 0;
+
+ protected:
+  void SetNodeCreateLength(int id) override;
+  void SetNodeUnique(int index, Node& entry) override;
+};
+
+}  // namespace vellmoor

@@ -1,0 +1,14 @@
+// The bridge to the plug-in that starts a mail to the publisher.
+#pragma once
+
+namespace vellmoor {
+
+class TavroOtoiawase {
+ public:
+  static constexpr const char* PLUGIN_CLASS = "game.tavro.sendmail.SendMail";
+
+  /// The plug-in places its own form, so `yPosRate` has no effect.
+  static void Otoiawase(float yPosRate);
+};
+
+}  // namespace vellmoor
