@@ -9,21 +9,21 @@
 #include <string>
 #include <vector>
 
+#include "engine/storage/Resources.h"
+
 namespace vellmoor {
 
 /// New contents are written and synced in a side folder; one rename of that folder is the moment at which the whole
 /// change counts. Its files are then moved into place. Whatever a failure or a kill leaves of that last step is read
 /// through, and is finished before the next change.
-class SaveFolder {
+class SaveStore {
  public:
-  using Bytes = std::vector<std::uint8_t>;
-
   struct Change {
     std::string fileName;
     std::optional<Bytes> contents;  ///< None deletes the file.
   };
 
-  explicit SaveFolder(std::filesystem::path directory) : directory(std::move(directory)) {}
+  explicit SaveStore(std::filesystem::path directory = SaveFolder::path) : directory(std::move(directory)) {}
 
   /// The file's bytes (its first mebibyte at most); none when it is missing or unreadable.
   std::optional<Bytes> Read(const std::string& fileName) const;

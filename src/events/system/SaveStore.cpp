@@ -1,11 +1,12 @@
-#include "events/system/SaveFolder.h"
+#include "events/system/SaveStore.h"
 
 #include <fcntl.h>
-#include <spdlog/spdlog.h>
 #include <unistd.h>
 #include <cerrno>
 #include <fstream>
 #include <system_error>
+
+#include "engine/core/Log.h"
 
 namespace vellmoor {
 
@@ -22,7 +23,7 @@ constexpr std::uintmax_t READ_LIMIT = 1 << 20;
 /// Runs one system call that returns a negative number on failure, and throws when it fails.
 template <class Call>
 auto Operate(const char* what, const fs::path& path, Call call) {
-  const bool isRefused = SaveFolder::MayOperate && !SaveFolder::MayOperate();
+  const bool isRefused = SaveStore::MayOperate && !SaveStore::MayOperate();
   const auto result = isRefused ? -1 : call();
   if (result < 0) throw fs::filesystem_error(what, path, {isRefused ? EIO : errno, std::generic_category()});
   return result;
@@ -69,11 +70,11 @@ bool IsPresent(const fs::path& path) {
   return fs::exists(path, ignored);
 }
 
-std::optional<SaveFolder::Bytes> ReadFile(const fs::path& path) {
+std::optional<Bytes> ReadFile(const fs::path& path) {
   std::error_code error;
   const std::uintmax_t size = fs::file_size(path, error);
   if (error) return std::nullopt;
-  SaveFolder::Bytes bytes(std::min(size, READ_LIMIT));
+  Bytes bytes(std::min(size, READ_LIMIT));
   std::ifstream file(path, std::ios::binary);
   if (!file.read(reinterpret_cast<char*>(bytes.data()), std::ssize(bytes))) return std::nullopt;
   return bytes;
@@ -81,19 +82,19 @@ std::optional<SaveFolder::Bytes> ReadFile(const fs::path& path) {
 
 }  // namespace
 
-std::optional<SaveFolder::Bytes> SaveFolder::Read(const std::string& fileName) const {
+std::optional<Bytes> SaveStore::Read(const std::string& fileName) const {
   const fs::path committed = directory / COMMITTED_FOLDER;
   if (IsPresent(committed / (fileName + DELETION_MARK))) return std::nullopt;
   return ReadFile(IsPresent(committed / fileName) ? committed / fileName : directory / fileName);
 }
 
-bool SaveFolder::Write(const std::string& fileName, std::span<const std::uint8_t> contents) const {
+bool SaveStore::Write(const std::string& fileName, std::span<const std::uint8_t> contents) const {
   return Commit({{fileName, Bytes(contents.begin(), contents.end())}});
 }
 
-bool SaveFolder::Delete(const std::string& fileName) const { return Commit({{fileName, std::nullopt}}); }
+bool SaveStore::Delete(const std::string& fileName) const { return Commit({{fileName, std::nullopt}}); }
 
-bool SaveFolder::Commit(std::vector<Change> changes) const {
+bool SaveStore::Commit(std::vector<Change> changes) const {
   try {
     MoveCommittedIntoPlace();
     // Most saves alter two or three records, and every file written costs a wait for the disk.
@@ -102,23 +103,23 @@ bool SaveFolder::Commit(std::vector<Change> changes) const {
     Stage(changes);
     Rename(directory / STAGING_FOLDER, directory / COMMITTED_FOLDER);
   } catch (const fs::filesystem_error& error) {
-    spdlog::error("Could not save; the earlier save is kept: {}", error.what());
+    Log::Error("Could not save; the earlier save is kept: {}", error.what());
     return false;
   }
   try {
     MoveCommittedIntoPlace();
   } catch (const fs::filesystem_error& error) {
-    spdlog::warn("Saved, but the files will be put in place by the next save: {}", error.what());
+    Log::Warning("Saved, but the files will be put in place by the next save: {}", error.what());
   }
   return true;
 }
 
-bool SaveFolder::IsAlreadyMade(const Change& change) const {
+bool SaveStore::IsAlreadyMade(const Change& change) const {
   const fs::path path = directory / change.fileName;
   return change.contents ? ReadFile(path) == change.contents : !IsPresent(path);
 }
 
-void SaveFolder::Stage(const std::vector<Change>& changes) const {
+void SaveStore::Stage(const std::vector<Change>& changes) const {
   const fs::path staging = directory / STAGING_FOLDER;
   Remove(staging);
   CreateFolder(staging);
@@ -131,7 +132,7 @@ void SaveFolder::Stage(const std::vector<Change>& changes) const {
   SyncFolder(staging);
 }
 
-void SaveFolder::MoveCommittedIntoPlace() const {
+void SaveStore::MoveCommittedIntoPlace() const {
   const fs::path committed = directory / COMMITTED_FOLDER;
   if (!IsPresent(committed)) return;
   // The commit must be on the disk before any single file of it is.
