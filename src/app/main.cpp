@@ -1,1 +1,55 @@
-int main() {}
+#include <CLI/CLI.hpp>
+#include <random>
+
+#include "app/CommandLine.h"
+#include "app/Game.h"
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/sdl/Window.h"
+#include "engine/storage/Resources.h"
+
+namespace vellmoor {
+namespace {
+
+/// Beside the program in a build folder, under share/ once installed.
+std::filesystem::path DefaultDataFolder() {
+  const std::filesystem::path beside = ProgramFolder() / "data";
+  return std::filesystem::exists(beside) ? beside : ProgramFolder().parent_path() / "share/vellmoor";
+}
+
+void Play(Engine::Settings settings, bool fullscreen) {
+  if (settings.dataFolders.empty()) settings.dataFolders = {DefaultDataFolder()};
+  if (settings.saveFolder.empty()) settings.saveFolder = SaveFolder::Default();
+  Resources::RequireFolders(settings.dataFolders);
+
+  Window window({.title = "Vellmoor", .width = settings.width, .height = settings.height, .fullscreen = fullscreen});
+  settings.width = window.Width();
+  settings.height = window.Height();
+  settings.deviceLanguage = Window::Language();
+  settings.seed = std::random_device()();
+  Engine engine(settings);
+  window.SetIcon(Bitmap::Load("Images/icon"));
+  StartGame();
+  window.Run(engine);
+}
+
+}  // namespace
+}  // namespace vellmoor
+
+int main(int argc, char** argv) {
+  using namespace vellmoor;
+  CLI::App program("A short role-playing game about a lamplighter's apprentice.", "vellmoor");
+  Engine::Settings settings{.width = 0, .height = 0};
+  bool fullscreen = false;
+  AddEngineOptions(program, settings);
+  program.add_flag("--fullscreen", fullscreen, "Fill the screen");
+  program.set_version_flag("--version", std::string("Vellmoor ") + Application::Version());
+  if (const auto status = ParseCommandLine(program, argc, argv)) return *status;
+
+  try {
+    Play(settings, fullscreen);
+  } catch (const std::runtime_error& error) {
+    Application::Fail(error.what());
+  }
+  return Application::HasFailed() ? EXIT_FAILURE : EXIT_SUCCESS;
+}

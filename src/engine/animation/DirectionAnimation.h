@@ -27,6 +27,8 @@ class DirectionAnimationSet {
   float fps = 6;
 
  private:
+  bool Cut(const TexturePtr& texture);
+
   Vec2 cell{24, 32}, pivot{0.5f, 0.5f};
   int frames = 1, facings = 1, animationCount = 0;
   std::vector<int> sequence{0};

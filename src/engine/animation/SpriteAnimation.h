@@ -104,6 +104,7 @@ class SpriteAnimation : public Visual {
 
  private:
   const SpriteAnimationData::Animation* Current() const;
+  int FramesAPlay() const;
   float FrameAt(float elapsed) const;
   void End();
 

@@ -52,6 +52,7 @@ class AudioChannel {
  private:
   void Start(AudioClipPtr toPlay, bool looping);
   void ApplyVolume();
+  float AudibleVolume() const { return muted ? 0 : volume; }
 
   int voice;
   AudioClipPtr sounding;

@@ -8,7 +8,7 @@ namespace vellmoor {
 class AudioDevice {
  public:
   virtual ~AudioDevice() = default;
-  virtual void Play(int voice, AudioClip& clip, bool loop) = 0;
+  virtual void Play(int voice, AudioClip& clip, bool loop, float volume) = 0;
   virtual void Stop(int voice) = 0;
   virtual void SetVolume(int voice, float volume) = 0;
 

@@ -12,6 +12,7 @@
 namespace vellmoor {
 
 class Component;
+struct Value;
 
 class Node : public Object {
  public:
@@ -138,6 +139,8 @@ class Node : public Object {
 
   const std::vector<std::unique_ptr<Node>>& OwnedChildren() const { return children; }
   const std::vector<std::unique_ptr<Component>>& Components() const { return components; }
+  /// What the node was built from; null when code made it.
+  const Value* description = nullptr;
   /// Adds a component without running its creation step.
   Component* Attach(std::unique_ptr<Component> component);
   /// Runs the creation steps still owed here and below, parents first.

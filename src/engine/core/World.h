@@ -32,8 +32,8 @@ class World {
  private:
   friend class Node;
   friend class Component;
-  static void Enlist(Component& component);
-  static void Awaits(Component& component);
+  static void Create(Component& component);
+  static void OweFirstFrame();
   static void Doom(Node& node);
   static void Doom(Component& component);
   static void Bury(const std::vector<Ref<Node>>& nodes, std::vector<Ref<Component>> components);

@@ -26,6 +26,7 @@ struct Bitmap {
   static Bitmap Load(std::string_view name);
   bool SavePng(const char* path) const;
 
+  bool IsOpaque(int x, int y, int areaWidth, int areaHeight) const;
   bool Empty() const { return pixels.empty(); }
   std::uint8_t* At(int x, int y) { return &pixels[4 * (std::size_t{1} * y * width + x)]; }
   const std::uint8_t* At(int x, int y) const { return &pixels[4 * (std::size_t{1} * y * width + x)]; }

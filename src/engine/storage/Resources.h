@@ -24,6 +24,8 @@ class Resources {
   /// The names of the resources directly in a folder, sorted.
   static std::vector<std::string> List(std::string_view folder, std::string_view extension);
 
+  /// Throws `DataError` unless each of them is a folder.
+  static void RequireFolders(const std::vector<std::filesystem::path>& candidates);
   /// Searched in order.
   static inline std::vector<std::filesystem::path> folders;
 };

@@ -50,6 +50,7 @@ class TileMap : public Visual {
     std::vector<Cell> cells;
   };
 
+  void Unload();
   void ReadLayers();
   void ResolveEdges(TileLayer& layer) const;
   void ResolveCollisionsAndCover();

@@ -19,6 +19,8 @@
 namespace vellmoor {
 
 struct TileSet {
+  static constexpr int kRunLength = 5;
+
   enum class Collision { Inherit, Pass, Block };
   struct Frame {
     int tile, milliseconds;
@@ -37,6 +39,8 @@ struct TileSet {
   static std::shared_ptr<const TileSet> Load(const std::string& name);
 
   Rect SourceOf(int tile) const;
+  /// The tile that stands in for an animated one at that time.
+  int ShownAt(int tile, float seconds) const;
 
   int tileSize = 0, columns = 0;
   std::vector<Tile> tiles;

@@ -1,0 +1,54 @@
+// The parts of `Bitmap` that SDL_image does.
+#include <SDL_image.h>
+
+#include <cstring>
+
+#include "engine/sdl/Handles.h"
+
+namespace vellmoor {
+namespace {
+
+/// A few bytes of PNG can claim a picture that would fill the memory.
+bool ClaimsHugePicture(std::span<const std::uint8_t> png) {
+  constexpr std::size_t kWidthOffset = 16;
+  constexpr Uint32 kLargestSide = 8192;
+  Uint32 size[2];
+  if (png.size() < kWidthOffset + sizeof size) return true;
+  std::memcpy(size, &png[kWidthOffset], sizeof size);
+  return SDL_SwapBE32(size[0]) > kLargestSide || SDL_SwapBE32(size[1]) > kLargestSide;
+}
+
+}  // namespace
+
+Bitmap BitmapOf(SDL_Surface* surface) {
+  if (!surface) return {};
+  const bool isRgba = surface->format->format == SDL_PIXELFORMAT_RGBA32;
+  const SurfacePtr converted(isRgba ? nullptr : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0));
+  const SDL_Surface* rgba = isRgba ? surface : converted.get();
+  if (!rgba || rgba->w == 0) return {};
+  Bitmap bitmap(rgba->w, rgba->h);
+  for (int y = 0; y < rgba->h; ++y)
+    std::memcpy(bitmap.At(0, y), static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch, 4 * rgba->w);
+  return bitmap;
+}
+
+Bitmap Bitmap::Decode(std::span<const std::uint8_t> bytes) {
+  const std::unique_ptr<SDL_RWops, Destroyer<SDL_RWclose>> source(
+      SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
+  if (!source) return {};
+  SurfacePtr surface;
+  if (IMG_isPNG(source.get()) && !ClaimsHugePicture(bytes)) surface.reset(IMG_LoadPNG_RW(source.get()));
+  if (!surface && IMG_isJPG(source.get())) surface.reset(IMG_LoadJPG_RW(source.get()));
+  return BitmapOf(surface.get());
+}
+
+SurfacePtr SurfaceOver(const Bitmap& bitmap) {
+  return SurfacePtr(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(bitmap.pixels.data()), bitmap.width, bitmap.height, 32, 4 * bitmap.width, SDL_PIXELFORMAT_RGBA32));
+}
+
+bool Bitmap::SavePng(const char* path) const {
+  const SurfacePtr surface = SurfaceOver(*this);
+  return surface && IMG_SavePNG(surface.get(), path) == 0;
+}
+
+}  // namespace vellmoor

@@ -1,0 +1,106 @@
+#include "engine/ui/Text.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/Glyphs.h"
+#include "engine/scene/Fields.h"
+
+namespace vellmoor {
+namespace {
+
+/// One coat of a text: its shadow, its outline or its face.
+struct Coat {
+  Color color;
+  Vec2 offset;
+  int outline = 0;
+  bool takesMarkupColors = false;
+};
+
+void DrawLine(DrawList& list, const Placement& placement, const TextLayout::Line& line, Vec2 start, const Coat& coat) {
+  const float scale = placement.pixelScale;
+  Affine glyphToScreen = placement.toScreen * Affine::From({}, Vec2(1 / scale));
+  for (const auto& [character, x] : line.glyphs) {
+    if (character.code <= U' ') continue;
+    const GlyphStyle& style = character.style;
+    const int pixelSize = std::max(1, ToInt(style.size * scale + 0.5f));
+    const auto& glyph = Glyphs::Get({character.code, pixelSize, style.bold, style.italic, coat.outline});
+    if (!glyph.texture) continue;
+    // Glyphs are sharp only on whole pixels.
+    const Vec2 pen = placement.toScreen(start + coat.offset + Vec2(x, 0));
+    glyphToScreen.origin = {std::round(pen.x), std::round(pen.y)};
+    const bool ownColor = coat.takesMarkupColors && style.color;
+    const Color color = ownColor ? style.color->WithAlpha(style.color->a * coat.color.a) : coat.color;
+    list.Add(glyph.texture, glyph.source, glyph.target, glyphToScreen, color);
+  }
+}
+
+}  // namespace
+
+TextLayout::Options Text::OptionsFor(float wrapWidth) const { return {fontSize, bold, richText, lineSpacing, wrapWidth}; }
+
+float Text::PreferredWidth() const { return wrap || shrinkToFit ? WidthOf(text) : Layout().size.x; }
+float Text::WidthOf(std::string_view other) const { return TextLayout(other, OptionsFor(0)).size.x; }
+
+const TextLayout& Text::Layout() const {
+  const Vec2 box = wrap || shrinkToFit ? GetNode().Size() : Vec2();
+  TextLayout::Options options = OptionsFor(wrap ? box.x : 0);
+  if (text == laidOutText && options == laidOutOptions && box == laidOutBox) return layout;
+  laidOutText = text;
+  laidOutOptions = options;
+  laidOutBox = box;
+
+  layout = TextLayout(text, options);
+  // A single line may be taller than its box: labels are often given a tight one.
+  const auto overflows = [&] { return layout.size.x > box.x + 0.5f || (layout.lines.size() > 1 && layout.size.y > box.y + 0.5f); };
+  while (shrinkToFit && options.fontSize > minFontSize && overflows()) {
+    --options.fontSize;
+    layout = TextLayout(text, options);
+  }
+  return layout;
+}
+
+Rect Text::TextRect() const {
+  const Rect box = GetNode().LocalRect();
+  const Vec2 size = Layout().size, fractions = AlignmentFractions(alignment);
+  const Vec2 corner = box.Min() + (box.Size() - size) * Vec2(fractions.x, 1 - fractions.y);
+  return {corner.x, corner.y, size.x, size.y};
+}
+
+void Text::Describe(Fields& fields) {
+  Graphic::Describe(fields);
+  fields("text", text);
+  fields("fontSize", fontSize);
+  fields("bold", bold);
+  fields("richText", richText);
+  fields("lineSpacing", lineSpacing);
+  fields("alignment", alignment);
+  fields("wrap", wrap);
+  fields("truncate", truncate);
+  fields("shrinkToFit", shrinkToFit);
+  fields("minFontSize", minFontSize);
+  fields("shadowColor", shadowColor);
+  fields("shadowOffset", shadowOffset);
+  fields("outlineColor", outlineColor);
+  fields("outlineWidth", outlineWidth);
+}
+
+void Text::Draw(DrawList& list, const Placement& placement) {
+  const Color face = DrawnColor(placement);
+  if (text.empty() || face.a <= 0) return;
+  const int outline = outlineColor.a > 0 ? std::max(1, ToInt(outlineWidth * placement.pixelScale + 0.5f)) : 0;
+  const Coat coats[] = {{shadowColor.WithAlpha(shadowColor.a * face.a), shadowOffset, outline},
+                        {outlineColor.WithAlpha(outlineColor.a * face.a), {}, outline},
+                        {face, {}, 0, true}};
+  const Rect area = TextRect();
+  for (const Coat& coat : coats) {
+    if (coat.color.a <= 0) continue;
+    for (const TextLayout::Line& line : layout.lines) {
+      if (truncate && &line != &layout.lines.front() && line.bottom > placement.rect.height + 0.5f) break;
+      const float left = area.x + (area.width - line.width) * AlignmentFractions(alignment).x;
+      DrawLine(list, placement, line, {left, area.YMax() - line.baseline}, coat);
+    }
+  }
+}
+
+}  // namespace vellmoor
