@@ -21,8 +21,10 @@ void ReadSize(const std::string& text, Engine::Settings& settings) {
 void AddEngineOptions(CLI::App& program, Engine::Settings& settings) {
   program.add_option("--data", settings.dataFolders, "The game's data")->option_text("DIR")->allow_extra_args(false);
   program.add_option("--save-dir", settings.saveFolder, "Where the saves are kept")->option_text("DIR");
-  program.add_option_function<std::string>("--size", [&settings](const std::string& text) { ReadSize(text, settings); },
-                                        "The screen's size in pixels")->option_text("WxH");
+  program
+      .add_option_function<std::string>(
+          "--size", [&settings](const std::string& text) { ReadSize(text, settings); }, "The screen's size in pixels")
+      ->option_text("WxH");
   program.add_flag("--debug-menu", settings.debugMenu, "Show the debug menu");
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/animation/DirectionAnimation.h"
 #include "engine/animation/SpriteAnimation.h"

@@ -167,7 +167,8 @@ void Driver::SetStick(Vec2 direction) {
 void Driver::Press(const std::string& key, int frames) {
   // The game pauses 0.3 s between moves of its focus, and 0.1 s between keys.
   constexpr int kStickPause = 20, kKeyPause = 8;
-  static const std::map<std::string, Vec2> kDirections{{"Up", {0, 1}}, {"Down", {0, -1}}, {"Left", {-1, 0}}, {"Right", {1, 0}}};
+  static const std::map<std::string, Vec2> kDirections{
+      {"Up", {0, 1}}, {"Down", {0, -1}}, {"Left", {-1, 0}}, {"Right", {1, 0}}};
   constexpr std::string_view kButtons[] = {"A", "B", "X", "Y", "L", "R", "L2", "R2", "Start", "Back"};
   const auto direction = kDirections.find(key);
   const bool isStick = direction != kDirections.end();
@@ -186,7 +187,8 @@ std::vector<Driver::VisibleText> Driver::VisibleTexts() {
     auto* text = dynamic_cast<Text*>(&visual);
     if (!text || text->text.empty() || placement.alpha * text->color.a < kFaintest) return;
     const Rect area = placement.toScreen(text->TextRect()).Intersection(placement.clip);
-    if (area.width > 0 && area.height > 0) texts.push_back({text, text->richText ? StripMarkup(text->text) : text->text, area});
+    if (area.width > 0 && area.height > 0)
+      texts.push_back({text, text->richText ? StripMarkup(text->text) : text->text, area});
   });
   return texts;
 }

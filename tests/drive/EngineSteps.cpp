@@ -19,13 +19,16 @@ Vec2 PointAt(Arguments arguments, std::size_t index) {
 
 void UntilText(Driver& driver, Arguments arguments, bool shown) {
   const std::string& part = arguments.Word(0);
-  driver.Until(fmt::format("\"{}\" to {}", part, shown ? "show" : "go"), [&] { return driver.Shows(part) == shown; },
-               arguments.Number(1, Driver::kDefaultPatience));
+  driver.Until(
+      fmt::format("\"{}\" to {}", part, shown ? "show" : "go"), [&] { return driver.Shows(part) == shown; },
+      arguments.Number(1, Driver::kDefaultPatience));
 }
 
 void UntilScene(Driver& driver, Arguments arguments) {
   const std::string& name = arguments.Word(0);
-  driver.Until("the scene " + name, [&] { return Scenes::CurrentName() == name; }, arguments.Number(1, Driver::kDefaultPatience));
+  driver.Until(
+      "the scene " + name, [&] { return Scenes::CurrentName() == name; },
+      arguments.Number(1, Driver::kDefaultPatience));
 }
 
 void Type(Driver& driver, const std::string& text) {
@@ -55,7 +58,8 @@ void AddEngineSteps(Driver& driver) {
   driver.AddStep("tap-node", [](Driver& d, Arguments a) { d.TapNode(a.Word(0)); });
   driver.AddStep("press", [](Driver& d, Arguments a) { d.Press(a.Word(0), a.Number(1, 2)); });
   driver.AddStep("type", [](Driver& d, Arguments a) { Type(d, a.Word(0)); });
-  driver.AddStep("erase", [](Driver& d, Arguments a) { Type(d, std::string(std::max(0, a.Number(0)), Input::kBackspace)); });
+  driver.AddStep("erase",
+                 [](Driver& d, Arguments a) { Type(d, std::string(std::max(0, a.Number(0)), Input::kBackspace)); });
   driver.AddStep("enter", [](Driver& d, Arguments) { Type(d, {Input::kEnter}); });
   driver.AddStep("until-text", [](Driver& d, Arguments a) { UntilText(d, a, true); });
   driver.AddStep("until-no-text", [](Driver& d, Arguments a) { UntilText(d, a, false); });

@@ -25,7 +25,8 @@ std::shared_ptr<const DirectionAnimationSet> DirectionAnimationSet::Load(const s
     auto set = std::make_shared<DirectionAnimationSet>();
     const Value& description = Value::Load(name);
     Fields::Fill(*set, description);
-    if (!set->Cut(Texture::Load(name, Filter::Nearest))) description.Fail("the picture is missing, or lacks these cells");
+    if (!set->Cut(Texture::Load(name, Filter::Nearest)))
+      description.Fail("the picture is missing, or lacks these cells");
     entry->second = std::move(set);
   } catch (const DataError& error) {
     Log::Error("{}", error.what());

@@ -42,7 +42,8 @@ void DrawPart(DrawList& list, const Placement& placement, const Data::Part& part
     const auto pose = PoseAt(part.keys, frame - copy * part.copyDelay);
     if (!pose) continue;
     const float turn = copy * part.copyTurn.value_or(360.f / part.copies);
-    const Affine toScreen = placement.toScreen * Affine::From(part.copyShift * static_cast<float>(copy), Vec2(1), turn) *
+    const Affine toScreen = placement.toScreen *
+                            Affine::From(part.copyShift * static_cast<float>(copy), Vec2(1), turn) *
                             Affine::From(pose->position, pose->scale, pose->rotation);
     list.Add(part.sprite->texture.get(), part.sprite->source, {corner.x, corner.y, size.x, size.y}, toScreen,
              pose->color.WithAlpha(pose->color.a * pose->alpha * placement.alpha), part.blend);
@@ -107,7 +108,9 @@ std::shared_ptr<const Data> Data::Load(const std::string& name) {
 }
 
 const Data::Animation* SpriteAnimation::Current() const {
-  return data && animationIndex >= 0 && animationIndex < std::ssize(data->animations) ? &data->animations[animationIndex] : nullptr;
+  return data && animationIndex >= 0 && animationIndex < std::ssize(data->animations)
+             ? &data->animations[animationIndex]
+             : nullptr;
 }
 
 int SpriteAnimation::FramesAPlay() const { return Current()->frames * (pingPong ? 2 : 1); }

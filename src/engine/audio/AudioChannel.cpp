@@ -25,7 +25,8 @@ AudioClipPtr AudioClip::Load(std::string_view resourceName) {
   const auto music = Resources::Find(resourceName, ".ogg");
   const auto file = music ? music : Resources::Find(resourceName, ".wav");
   if (!file) return nullptr;
-  auto clip = std::make_shared<AudioClip>(AudioClip{.name = file->stem(), .file = *file, .streamed = music.has_value()});
+  auto clip =
+      std::make_shared<AudioClip>(AudioClip{.name = file->stem(), .file = *file, .streamed = music.has_value()});
   clip->seconds = AudioDevice::MeasureSeconds(*clip);
   return clip;
 }

@@ -1,5 +1,7 @@
 #include "engine/core/Component.h"
 
+#include <utility>
+
 #include "engine/core/TaskRunner.h"
 #include "engine/core/World.h"
 

@@ -5,6 +5,7 @@
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace vellmoor {
 namespace {
@@ -38,7 +39,8 @@ Log::Capture::Capture() : outer(std::exchange(capture, this)) {}
 Log::Capture::~Capture() { capture = outer; }
 
 bool Log::Capture::Contains(std::string_view part) const {
-  return std::ranges::any_of(entries, [part](const Entry& entry) { return entry.text.find(part) != std::string::npos; });
+  return std::ranges::any_of(entries,
+                             [part](const Entry& entry) { return entry.text.find(part) != std::string::npos; });
 }
 
 std::string Log::Capture::TakeErrors() {

@@ -1,6 +1,7 @@
 #include "engine/core/Node.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/World.h"
 

@@ -1,6 +1,7 @@
 #include "engine/core/TaskRunner.h"
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Time.h"

@@ -17,7 +17,8 @@ void DrawList::Begin(const Layer& layer, const Rect& clip) {
 
 void DrawList::Add(Texture* texture, const Rect& source, const Rect& target, const Affine& toScreen, Color color,
                    Blend blend, Tint tint) {
-  if (color.a <= 0 || target.width <= 0 || target.height <= 0 || !toScreen(target).Overlaps(batches.back().clip)) return;
+  if (color.a <= 0 || target.width <= 0 || target.height <= 0 || !toScreen(target).Overlaps(batches.back().clip))
+    return;
   const std::array corners{toScreen(target.Min()), toScreen(Vec2(target.XMax(), target.y)), toScreen(target.Max()),
                            toScreen(Vec2(target.x, target.YMax()))};
   if (tint == Tint::Multiply) return Add({texture, source, corners, color, blend});
@@ -39,8 +40,6 @@ void DrawList::Clear() {
   batches.clear();
 }
 
-void DrawList::Sort() {
-  std::ranges::stable_sort(batches, &Layer::IsBelow, &Batch::layer);
-}
+void DrawList::Sort() { std::ranges::stable_sort(batches, &Layer::IsBelow, &Batch::layer); }
 
 }  // namespace vellmoor

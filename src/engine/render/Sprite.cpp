@@ -20,7 +20,10 @@ bool Bitmap::IsOpaque(int x, int y, int areaWidth, int areaHeight) const {
 }
 
 Texture::Texture(Bitmap bitmap, Filter filter)
-    : filter(filter), opaque(bitmap.IsOpaque(0, 0, bitmap.width, bitmap.height)), width(bitmap.width), height(bitmap.height) {
+    : filter(filter),
+      opaque(bitmap.IsOpaque(0, 0, bitmap.width, bitmap.height)),
+      width(bitmap.width),
+      height(bitmap.height) {
   waiting.push_back({0, 0, std::move(bitmap)});
 }
 

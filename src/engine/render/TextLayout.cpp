@@ -70,7 +70,8 @@ std::u32string CodesOf(std::span<const StyledChar> characters) {
 float AdvanceOf(const StyledChar& c) { return c.code < U' ' ? 0 : Font::Advance(c.code, c.style.bold) * c.style.size; }
 
 /// Where the line that starts at `start` ends. Blanks may hang over the edge; a word too long for a line is cut.
-std::size_t EndOfLine(std::span<const StyledChar> text, const std::vector<bool>& breaks, std::size_t start, float width) {
+std::size_t EndOfLine(std::span<const StyledChar> text, const std::vector<bool>& breaks, std::size_t start,
+                      float width) {
   constexpr float kSlack = 0.01f;
   float x = 0;
   std::size_t lastBreak = start;
@@ -103,9 +104,9 @@ TextLayout::Line SetLine(std::span<const StyledChar> text, int emptySize, float 
 
 std::optional<Color> ParseColor(std::string_view text) {
   constexpr std::pair<std::string_view, unsigned> kNames[] = {
-      {"white", 0xFFFFFF}, {"black", 0x000000}, {"red", 0xFF0000},     {"green", 0x008000},  {"blue", 0x0000FF},
-      {"lime", 0x00FF00},  {"cyan", 0x00FFFF},  {"magenta", 0xFF00FF}, {"yellow", 0xFFFF00}, {"orange", 0xFFA500},
-      {"grey", 0x808080},  {"gray", 0x808080}};
+      {"white", 0xFFFFFF},  {"black", 0x000000},  {"red", 0xFF0000},  {"green", 0x008000},
+      {"blue", 0x0000FF},   {"lime", 0x00FF00},   {"cyan", 0x00FFFF}, {"magenta", 0xFF00FF},
+      {"yellow", 0xFFFF00}, {"orange", 0xFFA500}, {"grey", 0x808080}, {"gray", 0x808080}};
   for (const auto& [name, rgb] : kNames)
     if (name == text) return Color::Rgb(rgb);
   if (!text.starts_with('#') || (text.size() != 7 && text.size() != 9)) return std::nullopt;

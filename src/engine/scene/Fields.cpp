@@ -49,7 +49,8 @@ const Value* Fields::Take(std::string_view name) {
 
 void Fields::RejectUnknown() const {
   for (std::size_t i = 0; i < taken.size(); ++i)
-    if (!taken[i]) map.items[i].Fail("unknown field '" + map.items[i].key + "'" + (map.key.empty() ? "" : " in " + map.key));
+    if (!taken[i])
+      map.items[i].Fail("unknown field '" + map.items[i].key + "'" + (map.key.empty() ? "" : " in " + map.key));
 }
 
 const std::vector<Value>& Fields::Items(const Value& list, std::size_t exactCount) {

@@ -13,11 +13,11 @@ struct AnchorPreset {
 };
 
 constexpr AnchorPreset kAnchorPresets[] = {
-    {"center", {0.5, 0.5}, {0.5, 0.5}},  {"top", {0.5, 1}, {0.5, 1}},        {"bottom", {0.5, 0}, {0.5, 0}},
-    {"left", {0, 0.5}, {0, 0.5}},        {"right", {1, 0.5}, {1, 0.5}},      {"top-left", {0, 1}, {0, 1}},
-    {"top-right", {1, 1}, {1, 1}},       {"bottom-left", {0, 0}, {0, 0}},    {"bottom-right", {1, 0}, {1, 0}},
-    {"stretch", {0, 0}, {1, 1}},         {"stretch-x", {0, 0.5}, {1, 0.5}},  {"stretch-y", {0.5, 0}, {0.5, 1}},
-    {"stretch-top", {0, 1}, {1, 1}},     {"stretch-bottom", {0, 0}, {1, 0}}, {"stretch-left", {0, 0}, {0, 1}},
+    {"center", {0.5, 0.5}, {0.5, 0.5}}, {"top", {0.5, 1}, {0.5, 1}},        {"bottom", {0.5, 0}, {0.5, 0}},
+    {"left", {0, 0.5}, {0, 0.5}},       {"right", {1, 0.5}, {1, 0.5}},      {"top-left", {0, 1}, {0, 1}},
+    {"top-right", {1, 1}, {1, 1}},      {"bottom-left", {0, 0}, {0, 0}},    {"bottom-right", {1, 0}, {1, 0}},
+    {"stretch", {0, 0}, {1, 1}},        {"stretch-x", {0, 0.5}, {1, 0.5}},  {"stretch-y", {0.5, 0}, {0.5, 1}},
+    {"stretch-top", {0, 1}, {1, 1}},    {"stretch-bottom", {0, 0}, {1, 0}}, {"stretch-left", {0, 0}, {0, 1}},
     {"stretch-right", {1, 0}, {1, 1}},
 };
 
@@ -84,7 +84,9 @@ struct ComponentFields {
 
 }  // namespace
 
-Node* NodeBuilder::Add(const Value& description, Node* parent) { return roots.emplace_back(Build(description, parent)); }
+Node* NodeBuilder::Add(const Value& description, Node* parent) {
+  return roots.emplace_back(Build(description, parent));
+}
 
 Node* NodeBuilder::Build(const Value& description, Node* parent) {
   Node* node = Node::Create("", parent);

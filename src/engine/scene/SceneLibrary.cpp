@@ -133,7 +133,9 @@ void OverrideChildren(Value& list, const Value& changes, int depth) {
   const std::size_t inherited = list.items.size();
   for (const Value& change : changes.items) {
     const Value* name = change.Find("name");
-    const auto hasName = [name](const Value& child) { return name && child.Find("name") && child.Find("name")->text == name->text; };
+    const auto hasName = [name](const Value& child) {
+      return name && child.Find("name") && child.Find("name")->text == name->text;
+    };
     const auto end = list.items.begin() + inherited;
     const auto same = std::find_if(list.items.begin(), end, hasName);
     Override(same != end ? *same : list.items.emplace_back(), change, depth);
@@ -166,7 +168,8 @@ void Override(Value& node, const Value& changes, int depth) {
 
 bool SceneLibrary::IsComponent(const Value& entry) {
   // A few of the game's classes start in lower case, so a map of fields counts too.
-  return std::isupper(static_cast<unsigned char>(entry.key[0])) || (entry.kind == Value::Kind::Map && entry.key != "with");
+  return std::isupper(static_cast<unsigned char>(entry.key[0])) ||
+         (entry.kind == Value::Kind::Map && entry.key != "with");
 }
 
 const Value& SceneLibrary::Scene(const std::string& name) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/core/Application.h"
 #include "engine/input/Input.h"
@@ -97,7 +98,8 @@ bool Devices::AnyKeyDown(std::initializer_list<SDL_Scancode> codes) const {
 }
 
 bool Devices::AnyPadButton(SDL_GameControllerButton button) const {
-  return std::ranges::any_of(gamepads, [button](const auto& pad) { return SDL_GameControllerGetButton(pad.get(), button); });
+  return std::ranges::any_of(gamepads,
+                             [button](const auto& pad) { return SDL_GameControllerGetButton(pad.get(), button); });
 }
 
 float Devices::PadAxis(SDL_GameControllerAxis axis) const {
@@ -112,7 +114,8 @@ void Devices::FeedControls() const {
   const auto button = [this](const char* name, SDL_GameControllerButton pad, std::initializer_list<SDL_Scancode> keys) {
     Input::FeedButton(name, AnyPadButton(pad) || AnyKeyDown(keys));
   };
-  button("A", SDL_CONTROLLER_BUTTON_A, {SDL_SCANCODE_Z, SDL_SCANCODE_RETURN, SDL_SCANCODE_KP_ENTER, SDL_SCANCODE_SPACE});
+  button("A", SDL_CONTROLLER_BUTTON_A,
+         {SDL_SCANCODE_Z, SDL_SCANCODE_RETURN, SDL_SCANCODE_KP_ENTER, SDL_SCANCODE_SPACE});
   button("B", SDL_CONTROLLER_BUTTON_B, {SDL_SCANCODE_X});
   button("X", SDL_CONTROLLER_BUTTON_X, {SDL_SCANCODE_C});
   button("Y", SDL_CONTROLLER_BUTTON_Y, {SDL_SCANCODE_V});

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstring>
 #include <unordered_map>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/sdl/Handles.h"
@@ -41,7 +42,8 @@ class Face {
     const PatternPtr match(FcFontMatch(nullptr, wanted.get(), &result));
     FcChar8* file = nullptr;
     int index = 0;
-    if (match && FcPatternGetString(match.get(), FC_FILE, 0, &file) == FcResultMatch && (TTF_WasInit() || TTF_Init() == 0)) {
+    if (match && FcPatternGetString(match.get(), FC_FILE, 0, &file) == FcResultMatch &&
+        (TTF_WasInit() || TTF_Init() == 0)) {
       FcPatternGetInteger(match.get(), FC_INDEX, 0, &index);
       font.reset(TTF_OpenFontIndex(reinterpret_cast<const char*>(file), size, index));
     }
@@ -84,7 +86,8 @@ float Font::Advance(char32_t code, bool bold) {
   const auto [entry, isNew] = known[bold].try_emplace(code);
   if (isNew) {
     int advance = 0;
-    TTF_GlyphMetrics32(FaceFor(code, bold).At(kMeasuringSize, false), code, nullptr, nullptr, nullptr, nullptr, &advance);
+    TTF_GlyphMetrics32(FaceFor(code, bold).At(kMeasuringSize, false), code, nullptr, nullptr, nullptr, nullptr,
+                       &advance);
     entry->second = static_cast<float>(advance) / kMeasuringSize;
   }
   return entry->second;

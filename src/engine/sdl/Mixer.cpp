@@ -1,5 +1,6 @@
 #include "engine/sdl/Mixer.h"
 
+#include <SDL.h>
 #include <SDL_mixer.h>
 #define OV_EXCLUDE_STATIC_CALLBACKS
 #include <vorbis/vorbisfile.h>

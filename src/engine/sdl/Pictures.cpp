@@ -43,7 +43,8 @@ Bitmap Bitmap::Decode(std::span<const std::uint8_t> bytes) {
 }
 
 SurfacePtr SurfaceOver(const Bitmap& bitmap) {
-  return SurfacePtr(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(bitmap.pixels.data()), bitmap.width, bitmap.height, 32, 4 * bitmap.width, SDL_PIXELFORMAT_RGBA32));
+  return SurfacePtr(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(bitmap.pixels.data()), bitmap.width,
+                                                       bitmap.height, 32, 4 * bitmap.width, SDL_PIXELFORMAT_RGBA32));
 }
 
 bool Bitmap::SavePng(const char* path) const {

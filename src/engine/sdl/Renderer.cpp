@@ -14,7 +14,9 @@ namespace {
 /// pixel, as a sprite centred on the camera does, from flickering between the two.
 int Snap(float coordinate) { return ToInt(std::floor(std::clamp(coordinate, -1e6f, 1e6f) + 0.51f)); }
 
-SDL_Rect Snapped(const Rect& r) { return {Snap(r.x), Snap(r.y), Snap(r.XMax()) - Snap(r.x), Snap(r.YMax()) - Snap(r.y)}; }
+SDL_Rect Snapped(const Rect& r) {
+  return {Snap(r.x), Snap(r.y), Snap(r.XMax()) - Snap(r.x), Snap(r.YMax()) - Snap(r.y)};
+}
 
 SDL_Color BytesOf(Color c) {
   const auto byte = [](float channel) { return static_cast<Uint8>(Clamp01(channel) * 255 + 0.5f); };
@@ -47,7 +49,8 @@ void Renderer::SetUp() {
 Rect Renderer::Letterbox() const {
   int outputWidth = width, outputHeight = height;
   SDL_GetRendererOutputSize(renderer.get(), &outputWidth, &outputHeight);
-  const Vec2 output(outputWidth, outputHeight), size = Vec2(width, height) * std::min(output.x / width, output.y / height);
+  const Vec2 output(outputWidth, outputHeight),
+      size = Vec2(width, height) * std::min(output.x / width, output.y / height);
   return Rect::Between((output - size) / 2.f, (output + size) / 2.f);
 }
 
@@ -74,16 +77,20 @@ void Renderer::DrawCommand(const DrawList::Command& command) {
   SDL_Renderer* sdl = renderer.get();
   const SDL_Color color = BytesOf(command.color);
   const bool covers = color.a == 255 && (!command.texture || command.texture->opaque);
-  const SDL_BlendMode blend = command.blend == Blend::Add ? SDL_BLENDMODE_ADD : covers ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+  const SDL_BlendMode blend = command.blend == Blend::Add ? SDL_BLENDMODE_ADD
+                              : covers                    ? SDL_BLENDMODE_NONE
+                                                          : SDL_BLENDMODE_BLEND;
   SDL_Texture* texture = command.texture ? Upload(*command.texture) : nullptr;
   texture ? SDL_SetTextureBlendMode(texture, blend) : SDL_SetRenderDrawBlendMode(sdl, blend);
 
   const auto& [bottomLeft, bottomRight, topRight, topLeft] = command.corners;
-  const bool upright = bottomLeft.y == bottomRight.y && topLeft.y == topRight.y && bottomLeft.x == topLeft.x && bottomRight.x == topRight.x;
+  const bool upright = bottomLeft.y == bottomRight.y && topLeft.y == topRight.y && bottomLeft.x == topLeft.x &&
+                       bottomRight.x == topRight.x;
   if (!upright) return DrawTurned(texture, command);
 
   const int left = Snap(bottomLeft.x), right = Snap(topRight.x), bottom = Snap(bottomLeft.y), top = Snap(topRight.y);
-  const SDL_Rect target{std::min(left, right), height - std::max(top, bottom), std::abs(right - left), std::abs(top - bottom)};
+  const SDL_Rect target{std::min(left, right), height - std::max(top, bottom), std::abs(right - left),
+                        std::abs(top - bottom)};
   if (SDL_RectEmpty(&target)) return;
   if (!texture) {
     SDL_SetRenderDrawColor(sdl, color.r, color.g, color.b, color.a);
@@ -114,7 +121,8 @@ void Renderer::DrawTurned(SDL_Texture* texture, const DrawList::Command& command
 
 SDL_Texture* Renderer::Upload(Texture& texture) {
   if (!texture.handle) {
-    SDL_Texture* made = SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, texture.Width(), texture.Height());
+    SDL_Texture* made = SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                          texture.Width(), texture.Height());
     SDL_SetTextureScaleMode(made, texture.filter == Filter::Smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     // A renderer takes its textures with it, and a texture may be held for longer.
     texture.handle.reset(made, [owner = std::weak_ptr(renderer)](SDL_Texture* old) {

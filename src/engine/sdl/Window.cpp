@@ -4,6 +4,7 @@
 #include <chrono>
 #include <stdexcept>
 #include <thread>
+#include <utility>
 
 #include "engine/Engine.h"
 #include "engine/core/Application.h"
@@ -42,7 +43,8 @@ Window::Window(Settings wanted) : settings(std::move(wanted)), library(StartLibr
     settings.height = fills ? desktop.h : ToInt(Canvas::kReferenceSize.y);
   }
   const Uint32 flags = SDL_WINDOW_RESIZABLE | (settings.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-  window.reset(SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, Width(), Height(), flags),
+  window.reset(SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, Width(),
+                                Height(), flags),
                SDL_DestroyWindow);
   if (!window) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
   renderer = std::make_unique<Renderer>(window.get(), Width(), Height(), settings.verticalSync);

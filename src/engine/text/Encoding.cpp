@@ -32,7 +32,8 @@ class Converter {
     char* in = const_cast<char*>(reinterpret_cast<const char*>(source.data()));
     char* out = reinterpret_cast<char*>(result.data());
     std::size_t inLeft = source.size() * sizeof(source[0]), outLeft = result.size() * sizeof(Unit);
-    while (inLeft > 0 && iconv(handle, &in, &inLeft, &out, &outLeft) == static_cast<std::size_t>(-1) && errno != E2BIG) {
+    while (inLeft > 0 && iconv(handle, &in, &inLeft, &out, &outLeft) == static_cast<std::size_t>(-1) &&
+           errno != E2BIG) {
       std::memcpy(out, replacement.data(), replacement.size());
       out += replacement.size();
       outLeft -= replacement.size();

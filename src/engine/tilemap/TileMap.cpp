@@ -90,7 +90,8 @@ void TileMap::ResolveEdges(TileLayer& layer) const {
     const int column = index % width, row = index / width;
     const auto joins = [&](int dx, int dy) {
       // Beyond the map's edge lies more of what is at the edge.
-      const int other = layer.cells[std::clamp(row + dy, 0, height - 1) * width + std::clamp(column + dx, 0, width - 1)].tile;
+      const int other =
+          layer.cells[std::clamp(row + dy, 0, height - 1) * width + std::clamp(column + dx, 0, width - 1)].tile;
       return other >= 0 && tiles->tiles[other].terrain == tile.terrain;
     };
     for (int quarter = 0; tile.autotile && quarter < 4; ++quarter) {
@@ -154,7 +155,8 @@ void TileMap::PaintMinimapCell(Bitmap& minimapPicture, const Cell& cell, int col
   const int block = std::max(1, tiles->tileSize / kMinimapCellSize), area = block * block;
   for (int i = 0; i < kMinimapCellSize * kMinimapCellSize; ++i) {
     const int x = i % kMinimapCellSize, y = i / kMinimapCellSize;
-    const Rect source = tiles->SourceOf(cell.tile + cell.offsets[2 * (2 * y / kMinimapCellSize) + 2 * x / kMinimapCellSize]);
+    const Rect source =
+        tiles->SourceOf(cell.tile + cell.offsets[2 * (2 * y / kMinimapCellSize) + 2 * x / kMinimapCellSize]);
     const int left = ToInt(source.x) + x * tiles->tileSize / kMinimapCellSize;
     const int top = ToInt(source.y) + y * tiles->tileSize / kMinimapCellSize;
     int sums[4] = {};
@@ -164,7 +166,8 @@ void TileMap::PaintMinimapCell(Bitmap& minimapPicture, const Cell& cell, int col
     }
     std::uint8_t* to = minimapPicture.At(column * kMinimapCellSize + x, row * kMinimapCellSize + y);
     const int alpha = sums[3] / (255 * area);
-    for (int channel = 0; channel < 4; ++channel) to[channel] = (sums[channel] / area + to[channel] * (255 - alpha)) / 255;
+    for (int channel = 0; channel < 4; ++channel)
+      to[channel] = (sums[channel] / area + to[channel] * (255 - alpha)) / 255;
   }
 }
 
@@ -187,7 +190,8 @@ void TileMap::Draw(DrawList& list, const Placement& placement) {
     place.depth += layer.overlay ? kOverlayDepth : kGroundDepth;
     list.Begin(place, placement.clip);
     for (int row = top; row <= bottom; ++row)
-      for (int column = left; column <= right; ++column) DrawCell(list, toScreen, layer.cells[row * width + column], column, row);
+      for (int column = left; column <= right; ++column)
+        DrawCell(list, toScreen, layer.cells[row * width + column], column, row);
   }
 }
 

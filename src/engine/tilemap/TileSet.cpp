@@ -27,7 +27,8 @@ void ReadTile(const TiledFile& file, pugi::xml_node element, TileSet& set, std::
   const int lastStart = count - (tile.autotile ? TileSet::kRunLength : 1) - tile.variants;
   if (id > lastStart) file.Fail(element, "the tile's run or variants go past the end of the sheet");
   for (const pugi::xml_node frame : element.child("animation").children("frame"))
-    tile.animation.push_back({file.Number(frame, "tileid", 0, lastStart), file.Number(frame, "duration", 1, kLongestFrame)});
+    tile.animation.push_back(
+        {file.Number(frame, "tileid", 0, lastStart), file.Number(frame, "duration", 1, kLongestFrame)});
 }
 
 std::shared_ptr<const TileSet> Read(const std::string& name) {

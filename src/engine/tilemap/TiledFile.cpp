@@ -7,11 +7,13 @@
 
 namespace vellmoor {
 
-TiledFile::TiledFile(const std::string& name, const char* extension, const char* rootName) : fileName(name + extension) {
+TiledFile::TiledFile(const std::string& name, const char* extension, const char* rootName)
+    : fileName(name + extension) {
   auto read = Resources::ReadText(name, extension);
   if (!read) throw DataError(fileName + ": the file is missing");
   text = std::move(*read);
-  if (const auto result = document.load_buffer(text.data(), text.size()); !result) FailAt(result.offset, result.description());
+  if (const auto result = document.load_buffer(text.data(), text.size()); !result)
+    FailAt(result.offset, result.description());
   root = document.child(rootName);
   if (!root) FailAt(0, fmt::format("expected a <{}>", rootName));
 }
@@ -22,10 +24,13 @@ int TiledFile::Number(pugi::xml_node element, const char* attribute, int least, 
   return number;
 }
 
-void TiledFile::Fail(pugi::xml_node element, const std::string& message) const { FailAt(element.offset_debug(), message); }
+void TiledFile::Fail(pugi::xml_node element, const std::string& message) const {
+  FailAt(element.offset_debug(), message);
+}
 
 void TiledFile::FailAt(std::ptrdiff_t offset, const std::string& message) const {
-  const auto line = 1 + std::count(text.begin(), text.begin() + std::clamp<std::ptrdiff_t>(offset, 0, std::ssize(text)), '\n');
+  const auto line =
+      1 + std::count(text.begin(), text.begin() + std::clamp<std::ptrdiff_t>(offset, 0, std::ssize(text)), '\n');
   throw DataError(fmt::format("{}:{}: {}", fileName, line, message));
 }
 

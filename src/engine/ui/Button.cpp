@@ -25,7 +25,8 @@ void Widget::OnCreate() {
 }
 
 void Widget::OnLateFrame() {
-  if (targetGraphic) targetGraphic->stateTint = !IsInteractable() ? disabledColor : pressed ? pressedColor : Color::White();
+  if (targetGraphic)
+    targetGraphic->stateTint = !IsInteractable() ? disabledColor : pressed ? pressedColor : Color::White();
 }
 
 bool Widget::Handles(PointerPhase phase) const {

@@ -43,7 +43,8 @@ void CanvasScaler::Describe(Fields& fields) {
 
 void CanvasScaler::OnCreate() {
   const Vec2 ratio = Screen::Size() / referenceResolution;
-  if (auto* canvas = GetComponent<Canvas>()) canvas->SetScaleFactor(std::pow(ratio.x, 1 - match) * std::pow(ratio.y, match));
+  if (auto* canvas = GetComponent<Canvas>())
+    canvas->SetScaleFactor(std::pow(ratio.x, 1 - match) * std::pow(ratio.y, match));
 }
 
 void CanvasGroup::Describe(Fields& fields) {

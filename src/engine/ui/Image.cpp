@@ -94,7 +94,8 @@ void MaskedCover::Draw(DrawList& list, const Placement& placement) {
   if (shape.Empty() || coverage <= 0 || coverage >= 1)
     return list.Add(nullptr, {}, placement.rect, placement.toScreen, drawn.WithAlpha(drawn.a * Clamp01(coverage)));
   if (!texture || paintedCoverage != coverage) Repaint();
-  list.Add(texture.get(), Rect::Between({}, Vec2(shape.width, shape.height)), placement.rect, placement.toScreen, drawn);
+  list.Add(texture.get(), Rect::Between({}, Vec2(shape.width, shape.height)), placement.rect, placement.toScreen,
+           drawn);
 }
 
 void MaskedCover::Repaint() {
@@ -103,7 +104,8 @@ void MaskedCover::Repaint() {
   for (int grey = 0; grey < 256; ++grey)
     alphaOfGrey[grey] = ToInt(255 * Clamp01((coverage * (1 + kSoftness) - grey / 255.f) / kSoftness));
   Bitmap cover(shape.width, shape.height);
-  for (std::size_t i = 0; i < cover.pixels.size(); ++i) cover.pixels[i] = i % 4 == 3 ? alphaOfGrey[shape.pixels[i - 3]] : 255;
+  for (std::size_t i = 0; i < cover.pixels.size(); ++i)
+    cover.pixels[i] = i % 4 == 3 ? alphaOfGrey[shape.pixels[i - 3]] : 255;
 
   if (texture) {
     texture->Update(0, 0, std::move(cover));

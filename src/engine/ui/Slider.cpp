@@ -17,7 +17,9 @@ void Slider::SetValueWithoutNotify(float newValue) {
   value = std::clamp(wholeNumbers ? std::round(newValue) : newValue, minValue, std::max(minValue, maxValue));
 }
 
-float Slider::NormalizedValue() const { return maxValue > minValue ? Progress(value - minValue, maxValue - minValue) : 0; }
+float Slider::NormalizedValue() const {
+  return maxValue > minValue ? Progress(value - minValue, maxValue - minValue) : 0;
+}
 
 void Slider::Describe(Fields& fields) {
   Widget::Describe(fields);

@@ -37,7 +37,9 @@ void DrawLine(DrawList& list, const Placement& placement, const TextLayout::Line
 
 }  // namespace
 
-TextLayout::Options Text::OptionsFor(float wrapWidth) const { return {fontSize, bold, richText, lineSpacing, wrapWidth}; }
+TextLayout::Options Text::OptionsFor(float wrapWidth) const {
+  return {fontSize, bold, richText, lineSpacing, wrapWidth};
+}
 
 float Text::PreferredWidth() const { return wrap || shrinkToFit ? WidthOf(text) : Layout().size.x; }
 float Text::WidthOf(std::string_view other) const { return TextLayout(other, OptionsFor(0)).size.x; }
@@ -52,7 +54,9 @@ const TextLayout& Text::Layout() const {
 
   layout = TextLayout(text, options);
   // A single line may be taller than its box: labels are often given a tight one.
-  const auto overflows = [&] { return layout.size.x > box.x + 0.5f || (layout.lines.size() > 1 && layout.size.y > box.y + 0.5f); };
+  const auto overflows = [&] {
+    return layout.size.x > box.x + 0.5f || (layout.lines.size() > 1 && layout.size.y > box.y + 0.5f);
+  };
   while (shrinkToFit && options.fontSize > minFontSize && overflows()) {
     --options.fontSize;
     layout = TextLayout(text, options);

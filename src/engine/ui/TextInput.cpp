@@ -1,5 +1,7 @@
 #include "engine/ui/TextInput.h"
 
+#include <utility>
+
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Fields.h"
