@@ -1,8 +1,11 @@
 // The component types of this folder that scene files may name.
 #include "engine/scene/ComponentRegistry.h"
+#include "events/GEvent.h"
+#include "events/GMessage.h"
+#include "events/system/NovaLib_GSystem.h"
 
 namespace vellmoor {
 
-void RegisterEventsComponents() {}
+void RegisterEventsComponents() { ComponentRegistry::Add<GEvent, GMessage, NovaLib_GSystem>(); }
 
 }  // namespace vellmoor

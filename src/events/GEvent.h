@@ -17,6 +17,7 @@ class GEvent : public AdventureEvent {
   static constexpr float FIELD_UI_FADE_SPEED = 0.3f;
 
   static GEvent* Instance() { return static_cast<GEvent*>(NovaLib_Event::Instance()); }
+  static GEvent* Find() { return static_cast<GEvent*>(NovaLib_Event::Find()); }
 
   GEvent() { EventEffectIndex.fill(-1); }
 
@@ -61,6 +62,7 @@ class GEvent : public AdventureEvent {
 
  protected:
   void GameOriEvent(int nowEvent) override;
+  bool IsMessageAutoSkip() const override;
   void EntryMessage(const std::string& title, const std::string& message) override;
 
  private:
@@ -70,7 +72,6 @@ class GEvent : public AdventureEvent {
   void PlayEventDataList();
 
   void JumpOnGameData();
-  void PlayEffectCommand();
   Task FieldUIFade(bool fadeIn, float time);
 
   Ref<CanvasGroup> fieldUIGroup;

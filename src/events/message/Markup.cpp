@@ -80,4 +80,10 @@ std::string WithHeroName(std::string message, std::string heroName) {
   return message;
 }
 
+std::string Literal(std::string text) {
+  // An empty span after each "<" keeps it apart from whatever follows.
+  ReplaceAll(text, "<", "<<i></i>");
+  return text;
+}
+
 }  // namespace vellmoor::markup

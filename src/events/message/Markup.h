@@ -38,4 +38,7 @@ void ReplaceAll(std::string& text, std::string_view from, std::string_view to);
 /// The message with the hero's name filled in, so that no "%" of the name can start a tag.
 std::string WithHeroName(std::string message, std::string heroName);
 
+/// The text in a form in which a canvas text takes none of it for a rich-text tag.
+std::string Literal(std::string text);
+
 }  // namespace vellmoor::markup

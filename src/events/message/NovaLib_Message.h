@@ -75,11 +75,11 @@ class NovaLib_Message : public SingletonComponent<NovaLib_Message>, public Messa
     bool followsAlpha = true;
   };
 
-  SpritePtr FindFace() const;
+  void DrawChangedTexts();
   void ApplyShadow();
 
   Shadow shadow;
-  std::optional<eLocaleLanguage> PrevLocale;
+  eLocaleLanguage PrevLocale = eLocaleLanguage::JP;
 };
 
 }  // namespace vellmoor

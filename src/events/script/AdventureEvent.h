@@ -40,6 +40,8 @@ class AdventureEvent : public NovaLib_Event {
   void GameEvent(int nowEvent) override;
   /// A command of the game's own.
   virtual void GameOriEvent(int nowEvent) = 0;
+  /// Every frame counts as an advance.
+  virtual bool IsMessageAutoSkip() const = 0;
   void ms_EV_TALK() override;
   int HeldSlots(int stopFlag) const override;
 
@@ -53,7 +55,6 @@ class AdventureEvent : public NovaLib_Event {
   void PlayTextSettingCommand();
   void SetTalkSound();
   void SetTalkShadow();
-  void ShakeTalkWindow();
   void PlayEventSelect();
   void OpenChoice(bool hasFlags, bool keepsJumpNumber);
 

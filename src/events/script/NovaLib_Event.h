@@ -83,6 +83,13 @@ class NovaLib_Event : public SingletonComponent<NovaLib_Event> {
   int ReadEvent(int count);
   /// A signed 16-bit value, as most operands are.
   int ReadShort() { return static_cast<std::int16_t>(ReadEvent(2)); }
+  /// Several in a row: `const auto [x, y] = ReadShorts<2>();`.
+  template <std::size_t count>
+  std::array<int, count> ReadShorts() {
+    std::array<int, count> values{};
+    for (int& value : values) value = ReadShort();
+    return values;
+  }
   void ReadBuffer(std::span<std::uint8_t> destination, int position, int length);
   std::string ReadEventString();
   bool GetReadEventBool() { return ReadEvent(1) == 1; }
@@ -93,6 +100,8 @@ class NovaLib_Event : public SingletonComponent<NovaLib_Event> {
   void ReverseNowEvent(int count);
   /// Makes the running command, operands and all, run again on the slot's next step.
   void RepeatCommand();
+  /// Logs a mistake of the running script that it can survive.
+  void ReportScriptFault(const std::string& fault) const;
 
   // ---- Event flags. Numbers outside 0..639 read clear and are never written.
 
@@ -174,8 +183,6 @@ class NovaLib_Event : public SingletonComponent<NovaLib_Event> {
   virtual int HeldSlots(int stopFlag) const { return stopFlag; }
 
   void JumpToBlock(int block);
-  /// Logs a mistake of the running script that it can survive.
-  void ReportScriptFault(const std::string& fault) const;
   /// The entry of the colour list; reports an index that it lacks.
   std::optional<Color> ListedColor(int index) const;
 
@@ -242,6 +249,7 @@ class NovaLib_Event : public SingletonComponent<NovaLib_Event> {
   void PlayEventFade();
   void PlayEventCamera();
   void PlayEventFlash();
+  void SetFlashColor(Color color);
 
   std::array<Slot, EventMaxNumber> slots;
   std::array<OpenFile, OPEN_EVENT_MAX_COUNT> openFiles;
@@ -254,7 +262,6 @@ class NovaLib_Event : public SingletonComponent<NovaLib_Event> {
   float FlashProcTime = 0;
   float FlashProcEndTime = 0;
   Color FlashColor_0;
-  Color FlashColor_1;
 };
 
 }  // namespace vellmoor

@@ -13,4 +13,11 @@ class ScriptError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+/// Only their loader knows where records end, so a script cannot go on when it is missing.
+template <class Loader>
+Loader& RequireLoader(Loader* loader) {
+  if (!loader) throw ScriptError("its records are for a scene that is not there");
+  return *loader;
+}
+
 }  // namespace vellmoor
