@@ -56,7 +56,8 @@ TEST(TileSheet, KeepsAGridsShapeAndLeavesWindowsLitAtNight) {
 
 TEST(TileSheet, DescribesMasksTerrainsAndAnimations) {
   const TileSheet sheet = SheetOf(Filled("[arch] id=0 collision=x-/ox", 48, 48) +
-                                  Filled("[water] id=2 terrain=water frames=2 ms=300", 7 * 24, 48));
+                                  Filled("[water] id=2 terrain=water frames=2 ms=300", 7 * 24, 48) +
+                                  Filled("[bank] id=9 joins=water", 48, 24));
   pugi::xml_document document;
   ASSERT_TRUE(document.load_string(sheet.Describe("noon").c_str()));
   const std::pair<std::string, std::string> cases[] = {{"tile[@id=0]//property[@name='collision']/@value", "block"},
@@ -65,6 +66,8 @@ TEST(TileSheet, DescribesMasksTerrainsAndAnimations) {
                                                        {"tile[@id=2]//property[@name='autotile']/@value", "true"},
                                                        {"tile[@id=2]//property[@name='variants']/@value", "2"},
                                                        {"tile[@id=2]/animation/frame[2]/@tileid", "34"},
+                                                       {"tile[@id=10]//property[@name='terrain']/@value", "water"},
+                                                       {"tile[@id=9]//property[@name='autotile']/@value", ""},
                                                        {"image/@source", "noon.png"}};
   for (const auto& [path, value] : cases) {
     EXPECT_EQ(document.select_node(("/tileset/" + path).c_str()).attribute().value(), value) << path;

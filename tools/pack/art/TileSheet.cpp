@@ -56,7 +56,7 @@ void AddAnimation(pugi::xml_node tile, const std::vector<int>& frames, int milli
 }  // namespace
 
 void TileSheet::Add(Grid grid) {
-  grid.AllowOptions({"id", "collision", "terrain", "variants", "frames", "ms"});
+  grid.AllowOptions({"id", "collision", "terrain", "joins", "variants", "frames", "ms"});
   const int firstId = grid.Number("id", 0);
   const int frames = grid.Number("frames", 1, 1);
   if (grid.Width() % TileSize != 0 || grid.Height() % (TileSize * frames) != 0) {
@@ -71,13 +71,16 @@ void TileSheet::Add(Grid grid) {
     const int id = firstId + index / columns * Columns + index % columns;
     Tile& tile = tiles[id];
     tile.collision = collisions[index];
+    tile.terrain = grid.Text("joins");
     const bool isPlacedOnMaps = index == 0 || grid.Text("terrain").empty();
     if (frames == 1 || !isPlacedOnMaps) continue;
     tile.frameMilliseconds = grid.Number("ms", 1);
     for (int frame = 0; frame < frames; ++frame) tile.frames.push_back(id + frame * frameRows * Columns);
   }
-  tiles[firstId].terrain = grid.Text("terrain");
-  tiles[firstId].variants = ReadVariants(grid, columns, frameRows);
+  Tile& first = tiles[firstId];
+  first.startsRun = !grid.Text("terrain").empty();
+  if (first.startsRun) first.terrain = grid.Text("terrain");
+  first.variants = ReadVariants(grid, columns, frameRows);
   grids.push_back(std::move(grid));
 }
 
@@ -123,10 +126,8 @@ std::string TileSheet::Describe(const std::string& name) const {
     node.append_attribute("id") = id;
     node.append_attribute("type") = tile.owner.c_str();
     if (!tile.collision.empty()) AddProperty(node, "collision", "string", tile.collision);
-    if (!tile.terrain.empty()) {
-      AddProperty(node, "terrain", "string", tile.terrain);
-      AddProperty(node, "autotile", "bool", "true");
-    }
+    if (!tile.terrain.empty()) AddProperty(node, "terrain", "string", tile.terrain);
+    if (tile.startsRun) AddProperty(node, "autotile", "bool", "true");
     if (tile.variants > 0) AddProperty(node, "variants", "int", std::to_string(tile.variants));
     if (!tile.frames.empty()) AddAnimation(node, tile.frames, tile.frameMilliseconds);
   }

@@ -14,6 +14,7 @@ namespace vellmoor::art {
 ///   id         the tile at its top left corner; maps hold these numbers, so a grid never moves
 ///   collision  `block`, `pass`, or a mask with a mark for each tile (`x` block, `o` pass, `-` neither; `/` ends a row)
 ///   terrain    makes its one row an auto-tile run that joins tiles of this name; tiles after the run are variants
+///   joins      the terrain that its tiles continue, as they are drawn: slanting corners, say
 ///   variants   how many tiles after the first may stand in for it
 ///   frames     its rows are that many pictures of an animation, one under another, shown for `ms` milliseconds each
 class TileSheet {
@@ -32,6 +33,7 @@ class TileSheet {
     std::string owner;
     std::string collision;
     std::string terrain;
+    bool startsRun = false;
     int variants = 0;
     std::vector<int> frames;
     int frameMilliseconds = 0;
