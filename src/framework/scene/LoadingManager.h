@@ -30,6 +30,12 @@ class LoadingManager : public SingletonComponent<LoadingManager> {
   /// Starts the job, after any that is under way. Unless both are -1, the text gains "now/max".
   void LoadStart(int now = -1, int max = -1);
 
+  /// For jobs, after a step: `co_yield overlay->FinishStep();`.
+  float FinishStep() {
+    ++NowProcCount;
+    return NO_FRACTION;
+  }
+
   float FadeInTime() const { return isDebugSkip ? 0 : fadeInTime; }
   float FadeOutTime() const { return isDebugSkip ? 0 : fadeOutTime; }
   /// The size of the bar's fill at that rate; also sets the percentage text.

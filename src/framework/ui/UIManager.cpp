@@ -138,6 +138,12 @@ void UIManager::SetUIFade(eUIKind kind, float time, float alpha) {
   }));
 }
 
+void UIManager::ShakeNodes(const std::vector<Node*>& nodes, int level, float time) {
+  for (Node* node : nodes) {
+    if (node) Shake(*node, level, time);
+  }
+}
+
 void UIManager::Shake(Node& node, int level, float time) {
   std::erase_if(shakes, [](const RunningShake& shake) { return !shake.task; });
   // A node that is already shaking is not where it belongs: the new shake goes around the old one's resting place.

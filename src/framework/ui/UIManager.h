@@ -63,8 +63,10 @@ class UIManager : public SingletonComponent<UIManager> {
   /// Shakes the panel's first T.
   template <class T>
   void SetUIShake(eUIKind kind, int level, float time) {
-    if (T* target = GetUIChild<T>(kind)) Shake(target->GetNode(), level, time);
+    if (T* target = GetUIChild<T>(kind)) ShakeNodes({&target->GetNode()}, level, time);
   }
+  /// However many shakes of a node overlap, it ends where it stood before the first.
+  void ShakeNodes(const std::vector<Node*>& nodes, int level, float time);
   /// Shows or hides the panel's direct children that are unique buttons with that id.
   void SetUIButtonActive(eUIKind kind, eButtonUniquType id, bool isActive);
   void SetSelectButtonAllActive(eUIKind kind);
@@ -138,6 +140,7 @@ class UIManager : public SingletonComponent<UIManager> {
     }
   }
   std::vector<Node*> PanelsOf(eUIKind kind) const;
+  void Latch(const ButtonController& button);
   void LatchYesNo(bool answer, int group);
   void Shake(Node& node, int level, float time);
 

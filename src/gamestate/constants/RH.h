@@ -3,6 +3,12 @@
 
 namespace vellmoor {
 
+/// An event that carries a table.
+struct DataListName {
+  const char* file;
+  const char* event;
+};
+
 struct RH {
   // Master data
   static constexpr const char* DATA_LIST = "ev_data";

@@ -1,0 +1,64 @@
+#include "gamestate/OriginalGameData.h"
+
+#include "framework/widgets/SaveIconController.h"
+#include "framework/ui/UIManager.h"
+
+namespace vellmoor {
+
+void OriginalGameData::AutoSaveInit() {
+  IsAutoSaveTiming.fill(true);
+  IsAutoSaveProc = false;
+  IsAutoSaveNowEventSkip = false;
+}
+
+bool OriginalGameData::CanAutoSave(int timing) const {
+  if (!IsAutoSave || IsAutoSaveProc || IsEventAutoSaveSkip) return false;
+  if (timing != GDH::AT_SAVE_ANY && !(HasRow(IsAutoSaveTiming, timing) && IsAutoSaveTiming[timing])) return false;
+  return timing == GDH::AT_SAVE_EVENT_CALL || !IsAutoSaveNowEventSkip;
+}
+
+void OriginalGameData::ProcAutoSave(int timing, int file, int kind, bool showIcon) {
+  if (!CanAutoSave(timing)) {
+    if (file == SDH::FILE_KIND_COMMON && kind == SDH::SD_KIND_SYS) isSettingsSaveOwed = true;
+    return;
+  }
+  if (file == SDH::FILE_KIND_ORIGINAL && (kind == SDH::SD_KIND_ORIGINAL_ALL || kind == SDH::SD_KIND_USER)) {
+    MainPlayerPositionSave();
+  }
+  IsPanelSaveCancel = timing != GDH::AT_SAVE_EVENT_CALL;
+  StartAutoSave({file, kind});
+  if (showIcon && SaveIconCtrl()) SaveIconCtrl()->AnimationSet();
+}
+
+void OriginalGameData::ProcAutoSaveSystem() {
+  isSettingsSaveOwed = !IsAutoSave || IsAutoSaveProc || IsEventAutoSaveSkip;
+  if (!isSettingsSaveOwed) StartAutoSave({SDH::FILE_KIND_COMMON, SDH::SD_KIND_SYS});
+}
+
+void OriginalGameData::StartAutoSave(SaveRequest request) {
+  IsAutoSaveProc = true;
+  pendingSave = request;
+  StartTask(AsyncSaveGameData(true, request.file, request.kind, [this] { IsAutoSaveProc = false; }));
+}
+
+void OriginalGameData::OnFrame() {
+  if (IsAutoSave && !IsAutoSaveProc && !IsEventAutoSaveSkip) WriteOwedSettings();
+}
+
+// Written at once: as a pending save it could in turn cost the game slot its moment.
+void OriginalGameData::WriteOwedSettings() {
+  if (std::exchange(isSettingsSaveOwed, false)) SaveGameData(true, SDH::FILE_KIND_COMMON, SDH::SD_KIND_SYS);
+}
+
+// The next frame, in which the pending save would be written, may never come.
+void OriginalGameData::FinishPendingSaves() {
+  if (IsAutoSaveProc) SaveGameData(true, pendingSave.file, pendingSave.kind);
+  if (IsAutoSave) WriteOwedSettings();
+}
+
+SaveIconController* OriginalGameData::SaveIconCtrl() {
+  if (!saveIcon) saveIcon = UIManager::Instance()->GetUI<SaveIconController>(eUIKind::Canvas_SaveIcon);
+  return saveIcon.Get();
+}
+
+}  // namespace vellmoor
