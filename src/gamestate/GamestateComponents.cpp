@@ -1,8 +1,9 @@
 // The component types of this folder that scene files may name.
 #include "engine/scene/ComponentRegistry.h"
+#include "gamestate/OriginalGameData.h"
 
 namespace vellmoor {
 
-void RegisterGamestateComponents() {}
+void RegisterGamestateComponents() { ComponentRegistry::Add<OriginalGameData>(); }
 
 }  // namespace vellmoor
