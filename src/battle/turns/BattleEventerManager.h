@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "battle/turns/BattleEventer.h"
-#include "framework/SingletonComponent.h"
+#include "framework/core/SingletonComponent.h"
 
 namespace vellmoor {
 

@@ -3,7 +3,7 @@
 #include <map>
 #include <string>
 
-#include "framework/scene/SingletonComponent.h"
+#include "framework/core/SingletonComponent.h"
 
 namespace vellmoor {
 
