@@ -1,0 +1,97 @@
+#include "common/Language.h"
+
+#include <gettext-po.h>
+
+#include <algorithm>
+
+#include "common/SpeechLayout.h"
+
+namespace vellmoor::pack {
+namespace {
+
+constexpr std::string_view HeroPlaceholder = "■しゅじんこう■";
+
+// The library reports through plain functions, and must not be returned to after a fatal error.
+void ReportCatalogueError(int severity, po_message_t, const char* file, size_t line, size_t, int, const char* text) {
+  if (severity != PO_SEVERITY_WARNING) Fail({file ? file : "locale", static_cast<int>(line)}, "{}", text);
+}
+
+void ReportCatalogueConflict(int severity, po_message_t message, const char* file, size_t line, size_t column,
+                             int isMultiline, const char* text, po_message_t, const char*, size_t, size_t, int,
+                             const char*) {
+  ReportCatalogueError(severity, message, file, line, column, isMultiline, text);
+}
+
+std::string ExpandTag(const Token& tag, const Names& names) {
+  if (tag.text == "hero") return std::string(HeroPlaceholder);
+  if (tag.text == "/") return "%ie";
+  return fmt::format("%isc:{}:f", names.Value("colour", tag));
+}
+
+/// Turns {hero}, {orange}...{/} , line feeds and form feeds into the marks that the game reads.
+std::string ExpandMarkup(const std::string& text, const Location& where, const Names& names) {
+  std::string result;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '{') {
+      const size_t end = text.find('}', i);
+      if (end == std::string::npos) Fail(where, "a '{{' is never closed in \"{}\"", text);
+      result += ExpandTag({text.substr(i + 1, end - i - 1), where}, names);
+      i = end;
+    } else if (text[i] == '\n') {
+      result += "%r";
+    } else if (text[i] == '\f') {
+      result += "%w%c";
+    } else {
+      result += text[i];
+    }
+  }
+  return result;
+}
+
+}  // namespace
+
+std::vector<Language> Language::LoadAll(const Sources& sources) {
+  std::vector<Language> languages = {Language("", "_en")};
+  for (Language language : {Language("ja", "_jp"), Language("zh_CN", "_cn"), Language("zh_TW", "_tw")}) {
+    const auto catalogues = sources.AllFiles("locale/" + language.code, ".po");
+    for (const auto& file : catalogues) language.LoadCatalogue(file);
+    if (!catalogues.empty() || language.code == "ja") languages.push_back(std::move(language));
+  }
+  return languages;
+}
+
+void Language::LoadCatalogue(const std::filesystem::path& file) {
+  static const po_xerror_handler handler = {ReportCatalogueError, ReportCatalogueConflict};
+  const std::unique_ptr<po_file, decltype(&po_file_free)> catalogue(po_file_read(file.c_str(), &handler), po_file_free);
+  if (!catalogue) Fail({file.string()}, "cannot be read");
+  const std::unique_ptr<struct po_message_iterator, decltype(&po_message_iterator_free)> messages(
+      po_message_iterator(catalogue.get(), nullptr), po_message_iterator_free);
+  while (const po_message_t message = po_next_message(messages.get())) {
+    const std::string text = po_message_msgstr(message);
+    if (text.empty() || po_message_is_obsolete(message) || po_message_is_fuzzy(message)) continue;
+    translations_[po_message_msgid(message)].push_back({file.stem().string(), text});
+  }
+}
+
+std::string Language::Translate(const StringEntry& entry) {
+  if (code.empty() || entry.english.empty() || entry.english == "{hero}") return entry.english;
+  const auto found = translations_.find(entry.english);
+  if (found == translations_.end()) {
+    untranslated.push_back(entry);
+    return entry.english;
+  }
+  // The same English may want different words in different scenes: the catalogue named like the source has first say.
+  const std::string source = std::filesystem::path(entry.where.file).stem().string();
+  const auto own = std::ranges::find(found->second, source, &Translation::catalogue);
+  return own != found->second.end() ? own->text : found->second.front().text;
+}
+
+std::string Language::Wording(const StringEntry& entry, const Names& names) {
+  if (entry.kind == StringEntry::Name) return entry.english;
+  const std::string text = Translate(entry);
+  if (entry.kind == StringEntry::Text) return ExpandMarkup(text, entry.where, names);
+  // The game lays out English itself.
+  return ExpandMarkup(code.empty() ? text : LayOutSpeech(text), entry.where, names) + "%w%k";
+}
+
+}  // namespace vellmoor::pack

@@ -1,0 +1,71 @@
+#include "common/SpeechLayout.h"
+
+#include <string_view>
+#include <vector>
+
+namespace vellmoor::pack {
+namespace {
+
+constexpr int LineLength = 24;
+constexpr int LinesPerPage = 3;
+constexpr int LongestHeroName = 8;
+constexpr std::string_view ClauseEnds = "、。，！？　」』）";
+
+struct Clause {
+  std::string text;
+  int length = 0;
+  bool endsLine = false;
+};
+
+/// The next character, or a whole {tag}.
+std::string_view TakeUnit(std::string_view& rest) {
+  size_t size = 1;
+  if (rest.front() == '{') size = std::min(rest.find('}'), rest.size() - 1) + 1;
+  while (size < rest.size() && (rest[size] & 0xC0) == 0x80) ++size;
+  const std::string_view unit = rest.substr(0, size);
+  rest.remove_prefix(size);
+  return unit;
+}
+
+std::vector<Clause> SplitClauses(std::string_view rest) {
+  std::vector<Clause> clauses(1);
+  bool isAfterPunctuation = false;
+  while (!rest.empty()) {
+    const std::string_view unit = TakeUnit(rest);
+    if (unit == "\n") {
+      clauses.back().endsLine = true;
+      continue;
+    }
+    const int length = unit == "{hero}" ? LongestHeroName : unit.front() != '{';
+    const bool isPunctuation = ClauseEnds.find(unit) != std::string_view::npos;
+    const Clause& last = clauses.back();
+    if (last.endsLine || (isAfterPunctuation && !isPunctuation) || last.length + length > LineLength) {
+      clauses.emplace_back();
+    }
+    clauses.back().text += unit;
+    clauses.back().length += length;
+    isAfterPunctuation = isPunctuation;
+  }
+  return clauses;
+}
+
+}  // namespace
+
+std::string LayOutSpeech(const std::string& text) {
+  std::string result;
+  int lines = 1;
+  int used = 0;
+  bool mustBreak = false;
+  for (const Clause& clause : SplitClauses(text)) {
+    if (mustBreak || used + clause.length > LineLength) {
+      result += lines++ % LinesPerPage == 0 ? '\f' : '\n';
+      used = 0;
+    }
+    result += clause.text;
+    used += clause.length;
+    mustBreak = clause.endsLine;
+  }
+  return result;
+}
+
+}  // namespace vellmoor::pack
