@@ -1,0 +1,30 @@
+//INC
+
+namespace vellmoor {
+
+bool BattleInput::IsAdvancePressed() {
+  HardKeyManager& keys = *HardKeyManager::Instance();
+  return TouchManager::Instance()->GetTouch(TouchManager::eTouchState::Clicked) || keys.GetInputKey(eHardKeyKind::A) || keys.GetInputKey(eHardKeyKind::B);
+}
+
+bool BattleInput::MoveFocusByStick(int rightStep, bool wraps) {
+  HardKeyManager& keys = *HardKeyManager::Instance();
+  const bool isRight = keys.GetInputAxis(eHardKeyKind::L_AxisR);
+  if (!isRight && !keys.GetInputAxis(eHardKeyKind::L_AxisL)) return false;
+  keys.MoveGroup(isRight ? rightStep : -rightStep, HardKeyManager::GROUP_KIND_BUTTON, wraps);
+  return true;
+}
+
+std::optional<bool> BattleInput::ReadYesNo() {
+  HardKeyManager& keys = *HardKeyManager::Instance();
+  if (!MoveFocusByStick(-1, false)) {
+    if (keys.GetInputKey(eHardKeyKind::A)) {
+      if (const std::optional<bool> focused = keys.GetGroupButtonYesNo()) return focused;
+    } else if (keys.GetInputKey(eHardKeyKind::B)) {
+      return false;
+    }
+  }
+  return UIManager::Instance()->IsButtonEventYesNo();
+}
+
+}  // namespace vellmoor

@@ -1,0 +1,77 @@
+// The change of scene that ends a battle: back to the field, to the title, or into the same battle again.
+//INC
+
+namespace vellmoor {
+namespace {
+
+constexpr float kUncoverTime = 0.1f;
+constexpr float kNoProgress = -1;
+
+eSceneKind SceneOf(int changeKind) {
+  if (changeKind == BSH::CHANGE_SCENE_TITLE) return eSceneKind::Title;
+  return changeKind == BSH::CHANGE_SCENE_FIELD ? eSceneKind::Field : eSceneKind::Battle;
+}
+
+}  // namespace
+
+bool BattleScene::IsCheckSceneChange() {
+  if (isEx[IS_LOADING]) return true;
+  int& kind = exData[I_CHANGE_SCENE_KIND];
+  if (isEx[IS_CHANGE_FIELD]) {
+    kind = BSH::CHANGE_SCENE_FIELD;
+  } else if (isEx[IS_CHANGE_TITLE]) {
+    kind = BSH::CHANGE_SCENE_TITLE;
+  } else if (isEx[IS_RELOAD_SCENE]) {
+    kind = BSH::CHANGE_SCENE_BATTLE;
+  } else {
+    return false;
+  }
+
+  kind == BSH::CHANGE_SCENE_BATTLE ? AllDeleteEventer() : AudioManager::Instance()->StopBgm();
+  isEx[IS_LOADING] = true;
+  ui().EventSystemDisable();
+  LoadingManager& loading = *LoadingManager::Instance();
+  loading.InitAction(kind == BSH::CHANGE_SCENE_TITLE, false);
+  loading.SetAction(ChangeScene(kind, this), 1);
+  loading.LoadStart(-1, -1);
+  return true;
+}
+
+Steps<float> BattleScene::ChangeScene(int kind, Ref<BattleScene> leaving) {
+  hardKey().InitGroup();
+  SceneChangeManager::Instance()->IsNowSceneChange = true;
+  for (auto load = SceneChangeManager::Instance()->ChangeSceneAsync_2(SceneChangeManager::GetSceneName(SceneOf(kind))); load.Next();) co_yield load.Current();
+  ++LoadingManager::Instance()->NowProcCount;
+  // On a retry the old scene is still registered under the kind that is awaited.
+  while (leaving || !IsCheckSceneChangeEnd(kind)) co_yield kNoProgress;
+
+  EffectManager::Instance()->DataClear(EffectManager::SCENE_KIND_BATTLE);
+  if (kind != BSH::CHANGE_SCENE_BATTLE) OriginalTexture::Instance()->DeleteImageData(OTH::IMG_KIND_ST_ICON);
+  if (kind == BSH::CHANGE_SCENE_TITLE) ArriveAtTitle();
+  if (kind == BSH::CHANGE_SCENE_FIELD) ArriveAtField();
+  ResultUIController::Find()->EndSetting();
+  ui().SetUIActive(eUIKind::Canvas_Battle_Result, false);
+  SceneChangeManager::Instance()->IsNowSceneChange = false;
+  if (kind != BSH::CHANGE_SCENE_TITLE) BattleAfterFadeOut();
+}
+
+bool BattleScene::IsCheckSceneChangeEnd(int kind) { return SceneManager::Instance()->GetScene(SceneOf(kind)) != nullptr; }
+
+void BattleScene::ArriveAtTitle() {
+  dt().SaveGameData(false, SDH::FILE_KIND_ORIGINAL, SDH::SD_KIND_ORIGINAL_ALL);
+  SceneChangeDataHold::Instance()->AllDataClear();
+  SceneManager::Instance()->GetScene<TitleScene>(eSceneKind::Title)->LoadAfterInitSetting(true);
+  if (CaptureManager* capture = CaptureManager::Instance()) capture->SetActive(false);
+}
+
+void BattleScene::ArriveAtField() {
+  dt().dataUser[SDH::SD_USER_HP] = dt().btAB[GDH::BT_ST_PLAYER][GDH::AB_HP];
+  FieldScene::Current()->HoldDataAllPrev(BSH::CHANGE_SCENE_BATTLE);
+}
+
+/// A script that began the battle uncovers the screen itself.
+void BattleScene::BattleAfterFadeOut() {
+  if (!std::exchange(SceneChangeDataHold::Instance()->IsBattleAfterFadeIn, false)) GEvent::Instance()->FadeOut(kUncoverTime);
+}
+
+}  // namespace vellmoor

@@ -1,0 +1,213 @@
+// The attacker's line before an action and the defender's after it.
+//INC
+
+namespace vellmoor {
+namespace {
+
+constexpr eUIKind kPanel = eUIKind::Canvas_Battle_Talk;
+constexpr int kShakeLevel = 2;
+
+Text& TalkText(const char* path) { return *UIManager::Instance()->GetUIChild<Text>(kPanel, path); }
+Image& TalkIcon() { return *UIManager::Instance()->GetUIChild<Image>(kPanel, "Window/Icon"); }
+
+}  // namespace
+
+void BattleScene::SetTalkData() {
+  const OriginalGameData& data = dt();
+  CreateTalkData(data.BattlePartyLength, data.GetEnemyTableLength());
+  const auto load = [this](int owner, const char* file, const std::string& eventer) {
+    if (eventer.empty()) return;
+    TalkEventID = owner;
+    SetEventer(file, eventer);
+    IsPlayAllEvent();
+  };
+  for (int member : data.dataParty) {
+    if (data.HasRow(data.charStr, member)) load(member, RH::BT_TALK_PLAYER, data.charStr[member][DLDH::CH_STR_EV]);
+  }
+  for (int enemy : data.TableEnemyID) load(enemy, RH::BT_TALK_ENEMY, data.enemyStr[enemy][DLDH::EN_STR_TALK]);
+}
+
+void BattleScene::CreateTalkData(int partySize, int groupSize) {
+  banter[GDH::BT_ST_PLAYER].assign(std::max(partySize, 0), {});
+  banter[GDH::BT_ST_ENEMY].assign(groupSize, {});
+}
+
+void BattleScene::SetTalkData(int side, GEvent& engine) {
+  BanterRecord record = BanterRecord::Read(side, engine);
+  record.owner = TalkEventID;
+  const auto free = std::ranges::find(banter[side], -1, &BanterRecord::owner);
+  if (free != banter[side].end()) *free = std::move(record);
+}
+
+void BattleScene::SetTalkID(int side) {
+  if (side == GDH::BT_ST_ENEMY) exData[I_TALK_CHAR_ID] = dt().GetEnemyTableID();
+  if (side != GDH::BT_ST_PLAYER) return;
+  int place = Random::Range(0, dt().BattlePartyLength);
+  for (int member : dt().dataParty) {
+    if (member >= 0 && place-- == 0) exData[I_TALK_CHAR_ID] = member;
+  }
+}
+
+bool BattleScene::OnTalkOffense(int side) {
+  if (!MoveCommandButtonPosition(true)) return true;
+  const eTurnWait wait = CheckTurnTimeWait();
+  if (wait == eTurnWait::Waiting) return true;
+
+  const bool isLinesOnly = ActionCode() == BTSH::TURN_NOT_SKILL;
+  if (!HasAttackerLine()) {
+    TalkWaitingSetAction(side);
+    TalkWaitingSetEffect(side);
+  } else if (wait == eTurnWait::FirstRun) {
+    InitTalkWindow();
+    TalkWaitingSetAction(side);
+    return true;
+  } else if (!IsTalkWindowShow()) {
+    return true;
+  } else if (TalkWindowShowInitProc(true, side)) {
+    TalkWaitingSetEffect(side);
+    return true;
+  } else if (!ClickTalkWindowHide(true)) {
+    return true;
+  }
+
+  if (isLinesOnly) return GoTo(BTSH::TURN_TALK_DF, NE_AC_WAIT_TALK_DF);
+  return IsGuardAction() ? AfterAction(side) : GoTo(BTSH::TURN_ON_EFFECT, NE_AC_WAIT_ON_EFF);
+}
+
+bool BattleScene::HasAttackerLine() const {
+  if (isEx[IS_PREV_EV] && !isEx[IS_EV_BT_AT_TALK]) return false;
+  if (ActionCode() == BTSH::TURN_CALC_SKILL) return dt().HasSkillFlag(exData[I_USE_SKILL_ID], DLDH::SK_IS_AT_TALK);
+  return IsGuardAction() || ActionCode() == BTSH::TURN_CALC_ITEM || ActionCode() == BTSH::TURN_NOT_SKILL;
+}
+
+bool BattleScene::OnTalkDefense(int side) {
+  const int defender = dt().GetEnemyType(side);
+  const bool hasNoLine = isEx[IS_PREV_EV] && !isEx[IS_EV_BT_DF_TALK];
+  const bool hasEvaded = isEx[IS_TALK_MISS] && exData[I_SKILL_MISS_SIDE] == defender;
+  if (hasNoLine || hasEvaded) return AfterAction(side);
+
+  const eTurnWait wait = CheckTurnTimeWait();
+  if (wait == eTurnWait::FirstRun) InitTalkWindow();
+  if (wait != eTurnWait::Running || !IsTalkWindowShow()) return true;
+  return TalkWindowShowInitProc(false, defender) || !ClickTalkWindowHide(false) || AfterAction(side);
+}
+
+ShowScaleChangeUI& BattleScene::TalkWindow() { return *ui().GetUIChild<ShowScaleChangeUI>(kPanel, "Window/WindowMain"); }
+
+/// The window is neither opening nor closing.
+bool BattleScene::IsTalkWindowShow() { return TalkWindow().IsEnded; }
+
+void BattleScene::InitTalkWindow() {
+  ui().SetUIActive(kPanel, true);
+  ChangeTalkWindow(true);
+}
+
+void BattleScene::ChangeTalkWindow(bool isShow) {
+  WriteLine({}, "");
+  talkShake.Stop();
+  TalkWindow().GetNode().SetAnchoredPosition({0, 0});
+  TalkWindow().SetChangeData(isShow);
+}
+
+/// Writes the line if one is due; true when it did.
+bool BattleScene::TalkWindowShowInitProc(bool isOffense, int side) {
+  if (!std::exchange(TalkWindow().IsInitCheckEnded, false)) return false;
+  if (isEx[IS_PREV_EV]) {
+    WriteScriptedLine(isOffense);
+  } else if (ActionCode() == BTSH::TURN_CALC_ITEM) {
+    const std::string& item = dt().itemStr[exData[I_USE_ITEM_ID]][DLDH::IT_STR_NAME];
+    WriteLine({}, Util::StringReplace(LocaleTextNames::GetLocaleText(LocaleTextNames::BTL_USE_ITEM_ID), "【アイテム名】", item));
+  } else {
+    WriteBanterLine(isOffense, side);
+  }
+  if (!isOffense) ShakeTalkWindow();
+  SetTalkSkipTime();
+  return true;
+}
+
+void BattleScene::WriteScriptedLine(bool isOffense) {
+  auto& lines = isOffense ? orderedAttackerLines : orderedDefenderLines;
+  if (lines.empty()) return;
+  WriteLine(SpeakerOf(lines.front().kind, lines.front().id), lines.front().text);
+  lines.pop_front();
+}
+
+void BattleScene::WriteBanterLine(bool isOffense, int side) {
+  if (!isOffense) SetTalkID(side);
+  int speaker = exData[I_TALK_CHAR_ID];
+  // The party's skills name their user by party slot.
+  if (isOffense && side == GDH::BT_ST_PLAYER && ActionCode() == BTSH::TURN_CALC_SKILL) speaker = dt().dataParty[speaker];
+
+  const auto record = std::ranges::find(banter[side], speaker, &BanterRecord::owner);
+  std::string line;
+  if (record != banter[side].end()) line = isOffense ? AttackerLine(*record) : DefenderLine(*record, side);
+  WriteLine(SpeakerOf(side, speaker), line);
+}
+
+/// Only a guard and a skill have one.
+std::string BattleScene::AttackerLine(const BanterRecord& record) const {
+  return IsGuardAction() ? record.attacker[BTSH::TALK_AT_GU] : dt().skillStr[exData[I_USE_SKILL_ID]][DLDH::SK_STR_TALK];
+}
+
+/// Only a skill has one.
+std::string BattleScene::DefenderLine(const BanterRecord& record, int side) const {
+  const OriginalGameData& data = dt();
+  const int firstRow = data.GetSkillEffect(exData[I_USE_SKILL_ID], 0);
+  const int kind = firstRow >= 0 ? data.skillEfData[firstRow][DLDH::SK_EF_CA] : -1;
+  if (kind == GDH::SK_EF_CA_RE || kind == GDH::SK_EF_CA_RE_VA || kind == GDH::SK_EF_CA_RE_RA) return record.defender[BTSH::TALK_DF_RE];
+  if (kind == GDH::SK_EF_CA_NO) return data.HasRow(data.skillExTalkData, record.exNum) ? data.skillExTalkData[record.exNum] : "";
+  if (data.HasStruckCritical(data.GetEnemyType(side))) return record.defender[BTSH::TALK_DF_CR];
+  return record.defender[data.IsGuarding(side) ? BTSH::TALK_DF_GU : BTSH::TALK_DF_AT];
+}
+
+/// Nobody, for an unknown side or id. A character who is not in the party has no picture.
+BattleScene::Speaker BattleScene::SpeakerOf(int side, int id) {
+  const OriginalGameData& data = dt();
+  const OriginalTexture& pictures = *OriginalTexture::Instance();
+  if (side == GDH::BT_ST_ENEMY && data.HasRow(data.enemyData, id)) {
+    return {data.enemyStr[id][DLDH::EN_STR_NAME], PictureAt(pictures.EnemySprite, data.enemyData[id][DLDH::EN_IMG])};
+  }
+  if (side != GDH::BT_ST_PLAYER || !data.HasRow(data.charStr, id)) return {};
+  const auto slot = std::ranges::find(data.dataParty, id) - data.dataParty.begin();
+  return {data.charStr[id][DLDH::CH_STR_NAME], PictureAt(pictures.PartySprite, static_cast<int>(slot))};
+}
+
+void BattleScene::WriteLine(const Speaker& speaker, const std::string& line) {
+  TalkText("Window/Name").text = speaker.name;
+  TalkText("Window/Text").text = Util::StringReplace(line, "%r", "\n");
+  Image& icon = TalkIcon();
+  icon.sprite = speaker.picture;
+  icon.color = Color::White().WithAlpha(speaker.picture ? 1 : 0);
+  const Vec2 size = speaker.picture ? speaker.picture->Size() : Vec2(0, 0);
+  icon.GetNode().SetSize(size * talkIconSize / std::max({size.x, size.y, 1.0f}));
+}
+
+void BattleScene::ShakeTalkWindow() {
+  talkShake.Stop();
+  const Ref<Node> window = &TalkWindow().GetNode();
+  talkShake = StartTask(Util::ShakeProc(kShakeLevel, DefenseTalkWindowShakeTime, {0, 0}, [window](Vec2 place) { window->SetAnchoredPosition(place); }));
+}
+
+/// True once the last line has been dismissed and the window is closing.
+bool BattleScene::ClickTalkWindowHide(bool isOffense) {
+  if (!IsCheckTalkSkip() && !BattleInput::IsAdvancePressed()) return false;
+  if (isEx[IS_PREV_EV] && !(isOffense ? orderedAttackerLines : orderedDefenderLines).empty()) {
+    TalkWindow().IsInitCheckEnded = true;  // The next frame writes the next line.
+    return false;
+  }
+  ChangeTalkWindow(false);
+  return true;
+}
+
+void BattleScene::SetTalkSkipTime() { exDataf[F_AUTO_SKIP_TIME] = exDataf[F_TALK_SKIP_TIME] = 0; }
+
+bool BattleScene::IsCheckTalkSkip() {
+  if (isEx[IS_AUTO_BATTLE]) {
+    exDataf[F_AUTO_SKIP_TIME] += Time::Delta();
+    if (exDataf[F_AUTO_SKIP_TIME] > dt().GetSysTalkTime(true)) return true;
+  }
+  exDataf[F_TALK_SKIP_TIME] += Time::Delta();
+  return exDataf[F_TALK_SKIP_TIME] > dt().GetSysTalkTime(false);
+}
+
+}  // namespace vellmoor
