@@ -1,5 +1,18 @@
 // The battle's frame: what holds it up, the turn dispatch, and the waits between turns.
-//INC
+#include "battle/BattleScene.h"
+#include <fmt/format.h>
+#include "debug/DebugController.h"
+#include "engine/core/Time.h"
+#include "engine/scene/Fields.h"
+#include "engine/ui/Text.h"
+#include "framework/audio/AUDIO.h"
+#include "framework/audio/AudioManager.h"
+#include "framework/input/HardKeyManager.h"
+#include "framework/locale/LocaleTextNames.h"
+#include "framework/scene/SceneManager.h"
+#include "framework/scene/eSceneKind.h"
+#include "framework/ui/UIManager.h"
+#include "gamestate/OriginalGameData.h"
 
 namespace vellmoor {
 namespace {
@@ -9,10 +22,11 @@ constexpr int kDebugViewFrames = 30;
 
 std::string DescribeSide(const OriginalGameData& data, int side) {
   const auto& ability = data.btAB[side];
-  return fmt::format("HP：{} / {}\nAT：{} ({})\nDF：{} ({})\nCR：{} ({})\nCO：{} ({})\nAV：{} ({})\nGR：{}", ability[GDH::AB_HP], ability[GDH::AB_HP_MAX],
-                     ability[GDH::AB_AT], data.GetCalcAttack(GDH::AB_AT, side, 0, false), ability[GDH::AB_DF], data.GetCalcDefense(side),
-                     ability[GDH::AB_CR], data.GetCriticalChance(side, 0), ability[GDH::AB_CO], data.GetCalcCombo(side, 0),
-                     ability[GDH::AB_AV], data.GetCalcAvoid(side), ability[GDH::AB_GR]);
+  return fmt::format("HP：{} / {}\nAT：{} ({})\nDF：{} ({})\nCR：{} ({})\nCO：{} ({})\nAV：{} ({})\nGR：{}",
+                     ability[GDH::AB_HP], ability[GDH::AB_HP_MAX], ability[GDH::AB_AT],
+                     data.GetCalcAttack(GDH::AB_AT, side, 0, false), ability[GDH::AB_DF], data.GetCalcDefense(side),
+                     ability[GDH::AB_CR], data.GetCriticalChance(side, 0), ability[GDH::AB_CO],
+                     data.GetCalcCombo(side, 0), ability[GDH::AB_AV], data.GetCalcAvoid(side), ability[GDH::AB_GR]);
 }
 
 }  // namespace
@@ -23,7 +37,7 @@ DebugController& BattleScene::debug() { return *DebugController::Instance(); }
 HardKeyManager& BattleScene::hardKey() { return *HardKeyManager::Instance(); }
 
 BattleScene* BattleScene::Current() {
-  const SceneManager* scenes = SceneManager::Instance();
+  const SceneManager* scenes = SceneManager::Find();
   return scenes ? scenes->GetScene<BattleScene>(eSceneKind::Battle) : nullptr;
 }
 
@@ -77,7 +91,7 @@ void BattleScene::OnFirstFrame() {
 }
 
 void BattleScene::OnDestroy() {
-  OriginalGameData* data = OriginalGameData::Instance();
+  OriginalGameData* data = static_cast<OriginalGameData*>(OriginalGameData::Find());
   if (data && data->battleObserver == this) data->battleObserver = nullptr;
   BaseScene::OnDestroy();
 }
@@ -87,7 +101,7 @@ void BattleScene::OnSceneChangeAfterChild() { StartTask(BgmPlayLoadWait(kMusicDe
 Task BattleScene::BgmPlayLoadWait(float wait) {
   co_await GameSeconds(wait);
   const std::string name = eBgmNameExtension::GetName(static_cast<eBgmName>(dt().TableBGM));
-  while (!AudioManager::Instance()->BgmDic.contains(name)) co_await NextFrame();
+  while (!AudioManager::Instance()->BgmDic.ContainsKey(name)) co_await NextFrame();
   AudioManager::Instance()->PlayBgm(name);
 }
 
@@ -107,7 +121,7 @@ void BattleScene::OnFrame() {
 /// Steps whatever may stand in the battle's way: the debug pages, a screenshot, the event windows and the scripts.
 bool BattleScene::IsHeld() {
   if (debug().IsDebugProc) return true;
-  if (CaptureManager* capture = CaptureManager::Instance()) {
+  if (CaptureManager* capture = CaptureManager::Find()) {
     capture->ProcCapture();
     if (capture->IsCheckCapture()) return true;
   }
@@ -116,7 +130,8 @@ bool BattleScene::IsHeld() {
 
 void BattleScene::PollAutoButton() {
   if (!isEx[IS_CAN_INPUT_AUTO]) return;
-  if (ui().IsButtonEventUnique(eButtonUniquType::Battle_Auto, false, true) || hardKey().GetInputKey(eHardKeyKind::R)) SetAutoButton(!isEx[IS_AUTO_BATTLE]);
+  if (ui().IsButtonEventUnique(eButtonUniquType::Battle_Auto, false, true) || hardKey().GetInputKey(eHardKeyKind::R))
+    SetAutoButton(!isEx[IS_AUTO_BATTLE]);
 }
 
 void BattleScene::SetAutoButton(bool on) {

@@ -5,6 +5,7 @@
 #include <deque>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "battle/BTSH.h"
@@ -39,6 +40,8 @@ class UIManager;
 /// runs in the same frame.
 class BattleScene : public BaseScene, public BattleObserver, public BattleSceneSlots {
  public:
+  BattleScene() : BaseScene(eSceneKind::Battle) {}
+
   /// The registered battle; null when there is none.
   static BattleScene* Current();
 
@@ -116,9 +119,9 @@ class BattleScene : public BaseScene, public BattleObserver, public BattleSceneS
 
  private:
   enum class eTurnWait { Waiting, Running, FirstRun };
-  // The steps of the two phases, in the order in which they come.
-  enum class ePartyStep { Events, Regen, NotAction, Command };
-  enum class eEnemyStep { Regen, NotAction, Events, Action };
+  // The steps at which a phase can be taken up: its first, or the one after regeneration.
+  enum class ePartyStep { Events, NotAction };
+  enum class eEnemyStep { Regen, NotAction };
 
   struct ScriptedLine {
     int kind;
@@ -132,6 +135,8 @@ class BattleScene : public BaseScene, public BattleObserver, public BattleSceneS
   struct Notice {
     int kind;
     int side;
+    int item = -1;  ///< What was stolen, and how many.
+    int count = -1;
   };
   /// The effect of an action, the side it plays on, and how it is placed on the enemies.
   struct ActionEffect {
@@ -145,6 +150,7 @@ class BattleScene : public BaseScene, public BattleObserver, public BattleSceneS
     int amountSlot;
     int progressSlot;
   };
+  static constexpr HitPointRun kPlainRun{I_PREV_HP, I_TOTAL_DAMAGE, F_DAMAGE_TIME};
 
   static OriginalGameData& dt();
   static UIManager& ui();
@@ -162,11 +168,6 @@ class BattleScene : public BaseScene, public BattleObserver, public BattleSceneS
   /// Enters `turn` with an entry of `nextActionWait`. Always false, for a handler to return.
   bool GoTo(int turn, int waitIndex);
   eTurnWait CheckTurnTimeWait();
-  /// A tap anywhere, A or B.
-  static bool IsAdvancePressed();
-  /// Stick right moves the focus by `rightStep`, stick left the other way. True when the stick is held.
-  static bool MoveFocusByStick(int rightStep, bool wraps);
-  static std::optional<bool> ReadYesNo();
   void DebugStateView();
 
   // ---- The two phases (turns/BattleScenePhases.cpp)
@@ -191,21 +192,24 @@ class BattleScene : public BaseScene, public BattleObserver, public BattleSceneS
   void BeginCommandInput();
   void UpdateSkillReadyEffect(int slot);
   eButtonUniquType ReadCommand();
+  static eButtonUniquType ReadCommandKey();
   bool RunCommand(eButtonUniquType command);
   bool StartPartyAction(int action, int charID = -1, int skillID = -1, int itemID = -1);
-  bool AskEscape();
   bool OpenSkillsOf(int slot);
   void OfferSureCritical();
   bool SetItem();
   bool SelectItem();
   bool SetSkill();
   bool SelectSkill();
+  bool EnemyAction();
+  static std::optional<eButtonUniquType> EnemyCommandOf(int patternSlot);
+
+  // ---- Running away (turns/BattleSceneEscape.cpp)
+  bool AskEscape();
   bool CheckEscape();
   bool TryEscape();
   bool OnEscapeSuccess();
   bool OnEscapeFailure();
-  bool EnemyAction();
-  static std::optional<eButtonUniquType> EnemyCommandOf(int patternSlot);
 
   // ---- An action's numbers (turns/BattleSceneActions.cpp)
   /// Records the next action. A `charID` of -1 draws a speaker.
@@ -281,6 +285,7 @@ class BattleScene : public BaseScene, public BattleObserver, public BattleSceneS
   bool RunBattleEvents(int timing);
   bool IsMoveBattleEvent(int timing);
   bool IsCheckPrevEvent();
+  void EndOrder();
   bool OnPrevEvent();
 
   // ---- Victory and defeat (turns/BattleSceneVictory.cpp, turns/BattleSceneDefeat.cpp)
@@ -291,6 +296,7 @@ class BattleScene : public BaseScene, public BattleObserver, public BattleSceneS
   void GrantRewards(bool isAgain);
   bool OnLoseWindowShow();
   bool OnLoseInput();
+  void StartLoseEffects();
   void UpdateLoseEffects();
   void ReadLoseChoice();
   void ReadLoseConfirmation();
@@ -326,12 +332,14 @@ class BattleScene : public BaseScene, public BattleObserver, public BattleSceneS
   void FlashImageProcColor(float brightness);
 
   // ---- Panels, icons and places on the screen (display/BattleScenePanels.cpp)
+  static Node& PanelNode(eUIKind kind, std::string_view path);
   static StateIconCreator& GetStateIconCreator(int side);
   static Button& HeroPointButton();
   static BattleNumberCreator& NumberCreator();
   void SetInputButtonActive(bool on);
   float WindowInSpeed() const;
   bool SlidePanelsIn();
+  bool SlideCommands(float distance);
   bool MoveCommandButtonPosition(bool isAction);
   void ChangePlayerCanvas(float y);
   eUIKind GetPlayerUIKind() const;

@@ -55,7 +55,7 @@ class OriginalGameData : public SaveDataManager, public MasterTables, public Bat
   static constexpr SettingTable PadPositionXSetting = {15, 15, 15, 23};  ///< Millimetres.
   static constexpr SettingTable PadPositionYSetting = {15, 15, 15, 22};  ///< Millimetres.
   static constexpr SettingTable ChangeDirSetting = {0, 0.2f, 0.6f, -1};  ///< Seconds; -1 is off.
-  static constexpr SettingTable BattleTalkSetting = {0.5f, 1, 2, -1};    ///< Seconds; -1 waits for the player.
+  static constexpr SettingTable BattleTalkSetting = {0.5f, 1, 2, -1};    ///< Seconds; -1 does not wait at all.
 
   bool IsInitPlaySystem() const { return dataSys[SDH::SD_SYS_INIT_PLAY] == 1; }
   void SaveDataCommonInitSetting() { dataSys[SDH::SD_SYS_INIT_PLAY] = 0; }
@@ -239,6 +239,116 @@ class OriginalGameData : public SaveDataManager, public MasterTables, public Bat
   /// The row of the first tip for the present situation, else of a random general one; -1 for none.
   int GetShowTips(int kind) const;
 
+  // --- The battle rules (battle/rules/). Side 0 is the party, side 1 the enemy group. ---
+
+  // Setting up, and hit points.
+  /// Makes the row the next battle. False, changing nothing, for a group without enemies or with an unknown one.
+  bool SetTableData(const EncountRow& row);
+  void SetBattlePartyLength();
+  int GetBattlePartyLength() const { return BattlePartyLength; }
+  /// Builds both sides afresh and takes the snapshot for a retry.
+  void SetAllBattleDataInit();
+  void SetPlayerSkillData();
+  void SetPlayerSkillData(int partySlot);
+  /// Goes back to the snapshot: items, event flags and the first item to steal.
+  void BattlePrevData();
+  /// Full hit points, and an end to whatever harms the party.
+  void RevivalDataReset();
+  void UpdateHitPoint(int side, int value, bool isDamage);
+  bool IsDead(int side) const { return btAB[side][GDH::AB_HP] < 1; }
+  float GetHPRate(int side) const { return GetHPRate(side, btAB[side][GDH::AB_HP]); }
+  float GetHPRate(int side, int value) const;
+  float GetHPDamageRate(int side, int damage) const { return GetHPRate(side, damage); }
+  /// The other side.
+  static int GetEnemyType(int side) { return side == GDH::BT_ST_PLAYER ? GDH::BT_ST_ENEMY : GDH::BT_ST_PLAYER; }
+  /// A random enemy of the group.
+  int GetEnemyTableID() const;
+  int GetEnemyTableLength() const { return static_cast<int>(TableEnemyID.size()); }
+
+  // Blows. Chances are in percent, and `hit` counts the hits of a combo from 0.
+  /// The chance that this hit is followed by another.
+  int GetCalcCombo(int side, int hit) const;
+  int GetCalcAvoid(int side) const;
+  /// Uses up a bought sure critical; GetCriticalChance leaves it out of account.
+  int GetCalcCritical(int side, int bonus);
+  int GetCriticalChance(int side, int bonus) const;
+  int GetCalcAttack(int ability, int side, int hit, bool isCritical) const;
+  int GetCalcDefense(int side) const;
+  int GetCalcDamage(int attacker, int defender, int attack, int defense, int power) const;
+  /// Draws in this order: combo, evasion, critical, spread.
+  AttackHit GetCalcAttackDamage(int side, int hit);
+  void SetGuard(int side);
+  bool IsGuarding(int side) const { return btGU[side][0] > 0; }
+  bool HasStruckCritical(int side) const { return btCount[side][GDH::BT_COUNT_NOW_CR] == 1; }
+
+  // Skills. `effect` is a row of the skill-effect table.
+  /// Hit points are left to the caller, and states and buffs stay pending until UpdateBattleDataTurnSave.
+  SkillOutcome CalcSkillDamage(int side, int skill, int charID);
+  int GetCalcSkillDamage(int side, int effect);
+  /// One of a skill's five effect rows; -1 for none.
+  int GetSkillEffect(int skill, int index) const;
+  bool HasSkillFlag(int skill, int column) const { return HasRow(isSkill, skill) && isSkill[skill][column]; }
+  /// The row does nothing but try states.
+  bool IsCheckSkillMiss(int effect) const;
+  bool IsCheckElement(int side, int element) const;
+  float CalcElementCorrect(int side, int element);
+
+  // States and buffs.
+  bool HasState(int side, int state) const { return btST[side][state] > 0; }
+  bool IsCheckSleep(int side) const { return HasState(side, GDH::ST_SLE); }
+  bool IsCheckFreeze(int side) const { return HasState(side, GDH::ST_FR); }
+  bool IsCheckSilence(int side) const { return HasState(side, GDH::ST_SI); }
+  void RemoveSleep(int side) { RemoveState(side, GDH::ST_SLE); }
+  void RemoveBuff(int side, int buff);
+  /// Asking for a bad state uses up the side's status barrier.
+  int GetStateResistRate(int side, int state);
+  /// The value that a state has when it lands.
+  static int GetHitState(int state, int element);
+  /// Drops the pending changes.
+  void InitBattleDataTurnSave();
+  /// Commits them.
+  void UpdateBattleDataTurnSave();
+  /// The tick as `side`'s phase starts: its guard ends, and the other side's states and buffs count down.
+  void UpdateState(int side);
+  int GetRegenValue(int side) const;
+  /// The state that stops the side from acting; -1 for none.
+  int CheckNotAction(int side) const;
+  /// The state that hurts the side after its action; -1 for none.
+  int CheckBadState(int side) const;
+  BadStateDamage GetCalcBadStateDamage(int side) const;
+  static std::string GetStateName(int state);
+  static std::string GetElementName(int element);
+
+  // Conditions, and when a skill may be used. The enemy's skills ignore `partySlot`.
+  /// Compares the GDH::A_* value `aKind`, of `side` or (`aTarget` 1) of the other side, with a number.
+  bool IsCheckGameData(int side, int aTarget, int aKind, int aNum, int bType, int bValue, int compare, bool isBattle,
+                       int addCount, bool isCountReset);
+  /// Also stores the answer in the skill's battle slot.
+  bool IsCheckSkillData(int side, int partySlot, int skill);
+  SkillReadiness IsCheckPlayerUseSkill(int partySlot);
+  bool IsCheckEnemyUseSkill(int patternSlot);
+  /// The first battle slot that holds the skill; -1 for none.
+  int GetBattleSkillDataID(int side, int partySlot, int skill) const;
+  /// Counts a use against the skill's limit.
+  void UpdateBattleSkillData(int side, int partySlot, int skill);
+  void UpdateBattleSkillDataCT(int side);
+  void UpdateBattleSkillDataUseTurn(int side);
+  /// After a use, for a condition that counts only what has happened since.
+  void SkillUseCheckReset(int partySlot, int skill);
+  int GetSkillUseResetCount_Count(int partySlot, int skill) const;
+  int GetSkillUseResetCount_Reset(int partySlot, int skill) const;
+  /// Clears the counters that describe the current action, as one of `side` starts.
+  void ResetBattleCountData(int side);
+  SkillFlagCount GetSkilFlagCount(int conditionRow) const;
+  /// The battle counter that a condition kind reads; -1 when it reads none.
+  static int GetCounterOfKind(int kind);
+
+  // Rewards. Items go into the bag at once; gold and experience are left to the results window.
+  int GetResultGold() const;
+  int GetResultEXP() const;
+  ResultItemLines GetResultItem();
+  ResultItemLines GetResultItemEvent(std::span<const ItemCount> items);
+
  protected:
   void OnFrame() override;
   void OnPause() override;
@@ -282,6 +392,22 @@ class OriginalGameData : public SaveDataManager, public MasterTables, public Bat
   static void NotifyStarsChanged();
   static void NotifyMemberJoined(int chara);
   static void NotifyMemberLeft(int chara);
+
+  // Steps of the battle rules.
+  BattleObserver& Observer() const;
+  void SetPlayerBattleDataInit();
+  void SetEnemyBattleDataInit();
+  void SetEnemySkillData();
+  bool RollEvasion(int side);
+  bool RollCritical(int side, int bonus);
+  void SetMiss(int side);
+  void Steal();
+  /// The states, buffs, cures and resistance change of an effect row on `side`. True when a state landed.
+  bool ResolveStates(int side, int effect);
+  void CommitState(int side, int state);
+  void CommitBuff(int side, int buff);
+  void RemoveState(int side, int state);
+  bool IsCheckSkillData(int side, int partySlot, int skill, int conditionRow, int battleSlot);
 
   Ref<SaveIconController> saveIcon;
   SaveRequest pendingSave{};

@@ -1,6 +1,13 @@
+#include "battle/display/BattleNumberCreator.h"
+#include <algorithm>
+#include <utility>
+#include "battle/BattleScene.h"
+#include "battle/display/BattleNumberRoot.h"
 #include "battle/display/Digits.h"
 #include "battle/display/eBattleNumberKind.h"
-//INC
+#include "engine/core/Random.h"
+#include "engine/scene/Fields.h"
+#include "framework/util/Util.h"
 
 namespace vellmoor {
 
@@ -41,11 +48,13 @@ int BattleNumberCreator::CreateNumber(const BattleScene& scene, int number, int 
 
   const float unitsX = position.x + motion.MarginX * static_cast<float>(digits.size() - 1) / 2;
   for (std::size_t i = 0; i < digits.size(); ++i) {
-    if (i == view.RootList.size()) view.RootList.push_back(numberRoot.Instantiate(view.viewObject)->GetComponent<BattleNumberRoot>());
+    if (i == view.RootList.size())
+      view.RootList.push_back(numberRoot.Instantiate(view.viewObject)->GetComponent<BattleNumberRoot>());
     BattleNumberRoot& root = *view.RootList[i];
     root.GetNode().SetAnchoredPosition({unitsX - motion.MarginX * static_cast<float>(i), position.y});
     root.Create(motion, scene.GetNumberSprite(digits[i], kind), index);
-    view.DelayTimeList.push_back(ComboDelayTime * static_cast<float>(comboCount) + MutilDelayTime * static_cast<float>(i));
+    view.DelayTimeList.push_back(ComboDelayTime * static_cast<float>(comboCount) +
+                                 MutilDelayTime * static_cast<float>(i));
   }
   BattleNumberRoot* last = view.RootList[digits.size() - 1];
   last->PlayEnd = [this, last] { EndProc(*last); };
@@ -60,7 +69,8 @@ void BattleNumberCreator::PlayWaitingAllAnimation() {
       if (view.DelayTimeList[i] <= 0) {
         root->PlayMotionSet();
       } else {
-        root->StartTask(Util::DelayMethodTime(view.DelayTimeList[i], [root] { root->PlayMotionSet(); }, false));
+        root->StartTask(Util::DelayMethodTime(
+            view.DelayTimeList[i], [root] { root->PlayMotionSet(); }, false));
       }
     }
   }

@@ -1,6 +1,10 @@
 #include "battle/display/BattleNumberRoot.h"
 
-//INC
+#include <utility>
+#include "battle/display/BattleNumberRoot.h"
+#include "engine/core/Time.h"
+#include "engine/scene/Fields.h"
+#include "engine/ui/Image.h"
 
 namespace vellmoor {
 namespace {
@@ -56,8 +60,11 @@ void BattleNumberRoot::PlayMotion() {
 
 void BattleNumberRoot::Pose(float progress) {
   const BattleNumberMotionCtrl& motion = *MotionCtrl;
-  GetNode().SetAnchoredPosition(BasePosition + Vec2(motion.MoveXDiff * motion.MoveXCurve.Evaluate(progress), motion.MoveYDiff * motion.MoveYCurve.Evaluate(progress)));
-  GetNode().scale = motion.IsScaleUse ? Vec2(motion.ScaleXCurve.Evaluate(progress), motion.ScaleYCurve.Evaluate(progress)) : Vec2(1, 1);
+  GetNode().SetAnchoredPosition(BasePosition + Vec2(motion.MoveXDiff * motion.MoveXCurve.Evaluate(progress),
+                                                    motion.MoveYDiff * motion.MoveYCurve.Evaluate(progress)));
+  GetNode().scale = motion.IsScaleUse
+                        ? Vec2(motion.ScaleXCurve.Evaluate(progress), motion.ScaleYCurve.Evaluate(progress))
+                        : Vec2(1, 1);
   GetComponent<Image>()->color.a = motion.IsAlphaUse ? motion.AlphaCurve.Evaluate(progress) : 1;
 }
 

@@ -1,5 +1,16 @@
 // The two hit-point gauges, the pictures of both sides, and the flash of a side that is struck.
-//INC
+#include <algorithm>
+#include <cstdlib>
+#include "battle/BattleScene.h"
+#include "battle/display/EnemyCreator.h"
+#include "battle/display/GaugeNumberCreator.h"
+#include "battle/rules/RuleMath.h"
+#include "debug/DebugController.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Image.h"
+#include "framework/textures/OriginalTexture.h"
+#include "framework/ui/UIManager.h"
+#include "gamestate/OriginalGameData.h"
 
 namespace vellmoor {
 namespace {
@@ -25,7 +36,8 @@ int DebugDamage(const DebugController& debug, int side, int damage) {
 }  // namespace
 
 Node& BattleScene::GaugePart(int side, const char* path) {
-  return PanelNode(side == GDH::BT_ST_PLAYER ? eUIKind::Canvas_Battle_PlayerState : eUIKind::Canvas_Battle_EnemyState, path);
+  return PanelNode(side == GDH::BT_ST_PLAYER ? eUIKind::Canvas_Battle_PlayerState : eUIKind::Canvas_Battle_EnemyState,
+                   path);
 }
 
 void BattleScene::SetUIInit() {
@@ -37,7 +49,8 @@ void BattleScene::SetUIInit() {
 }
 
 void BattleScene::SetBackGround() {
-  ui().GetUIChild<Image>(eUIKind::Canvas_Battle_BackGround, "BackImage")->sprite = PictureAt(OriginalTexture::Instance()->BattleBgSprite, dt().TableBG);
+  ui().GetUIChild<Image>(eUIKind::Canvas_Battle_BackGround, "BackImage")->sprite =
+      OriginalTexture::At(OriginalTexture::Instance()->BattleBgSprite, dt().TableBG);
 }
 
 void BattleScene::SetPlayerImage() {
@@ -66,7 +79,9 @@ void BattleScene::DrawGauge(int side) {
 }
 
 void BattleScene::CreateHPNumber(int side, bool isMax, int number) {
-  GaugePart(side, isMax ? "Group1/HitPointNumberMax" : "Group1/HitPointNumber").GetComponent<GaugeNumberCreator>()->SetNumber(*this, number);
+  GaugePart(side, isMax ? "Group1/HitPointNumberMax" : "Group1/HitPointNumber")
+      .GetComponent<GaugeNumberCreator>()
+      ->SetNumber(*this, number);
 }
 
 void BattleScene::SetHPImage(int side, int value) {
@@ -120,7 +135,8 @@ void BattleScene::FlashImageInit() {
   for (int slot = 0; slot < BattleSides::PARTY_SLOTS; ++slot) {
     if (dt().dataParty[slot] >= 0) FlashImagePlayer.push_back(GetRectPlayer(slot)->GetComponent<Image>());
   }
-  for (const Node* enemy : PanelNode(eUIKind::Canvas_Battle_Enemy, ".").Children()) FlashImageEnemy.push_back(enemy->GetComponent<Image>());
+  for (const Node* enemy : PanelNode(eUIKind::Canvas_Battle_Enemy, ".").Children())
+    FlashImageEnemy.push_back(enemy->GetComponent<Image>());
 }
 
 void BattleScene::FlashImageSet(int side) {
@@ -145,7 +161,8 @@ void BattleScene::FlashImageEnd() {
 }
 
 void BattleScene::FlashImageProcColor(float brightness) {
-  for (Image* image : exData[I_FLASH_IMAGE_KIND] == GDH::BT_ST_ENEMY ? FlashImageEnemy : FlashImagePlayer) image->color = {brightness, brightness, brightness, 1};
+  for (Image* image : exData[I_FLASH_IMAGE_KIND] == GDH::BT_ST_ENEMY ? FlashImageEnemy : FlashImagePlayer)
+    image->color = {brightness, brightness, brightness, 1};
 }
 
 }  // namespace vellmoor

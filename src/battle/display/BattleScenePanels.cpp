@@ -1,5 +1,17 @@
 // The status icons, the sliding panels, and where things are on the battle's screen.
-//INC
+#include <algorithm>
+#include <cstdlib>
+#include "battle/BattleScene.h"
+#include "battle/display/BattleNumberCreator.h"
+#include "battle/display/StateIconCreator.h"
+#include "debug/DebugController.h"
+#include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
+#include "framework/textures/OriginalTexture.h"
+#include "framework/ui/UIManager.h"
+#include "framework/util/Util.h"
+#include "gamestate/OriginalGameData.h"
 
 namespace vellmoor {
 namespace {
@@ -28,21 +40,25 @@ Vec2 PointAboveFoot(const Node& node, float anchorX, float anchorY) {
 
 }  // namespace
 
-Node& BattleScene::PanelNode(eUIKind kind, std::string_view path) { return *ui().GetUIChild(kind, path); }
+Node& BattleScene::PanelNode(eUIKind kind, std::string_view path) { return *ui().GetUIChildNode(kind, path); }
 
 Button& BattleScene::HeroPointButton() { return *ui().GetUIChild<Button>(kCommands, "Group4/Hero"); }
 
-BattleNumberCreator& BattleScene::NumberCreator() { return *ui().GetUIChild<BattleNumberCreator>(eUIKind::Canvas_Battle_Damage, "View"); }
+BattleNumberCreator& BattleScene::NumberCreator() {
+  return *ui().GetUIChild<BattleNumberCreator>(eUIKind::Canvas_Battle_Damage, "View");
+}
 
-StateIconCreator& BattleScene::GetStateIconCreator(int side) { return *GaugePart(side, "Group1/BarBack/StateArea").GetComponent<StateIconCreator>(); }
+StateIconCreator& BattleScene::GetStateIconCreator(int side) {
+  return *GaugePart(side, "Group1/BarBack/StateArea").GetComponent<StateIconCreator>();
+}
 
 SpritePtr BattleScene::GetNumberSprite(int digit, int kind) const {
   switch (kind) {
-    case BTSH::NORMAL_NUM: return PictureAt(NormalNumSprite, digit);
-    case BTSH::HEAL_NUM: return PictureAt(HealNumSprite, digit);
-    case BTSH::CRITICAL_NUM: return PictureAt(CriticalNumSprite, digit);
-    case BTSH::ELEMENT_NUM: return PictureAt(ElementNumSprite, digit);
-    case BTSH::MISS_NUM: return PictureAt(MissNumSprite, digit);
+    case BTSH::NORMAL_NUM: return OriginalTexture::At(NormalNumSprite, digit);
+    case BTSH::HEAL_NUM: return OriginalTexture::At(HealNumSprite, digit);
+    case BTSH::CRITICAL_NUM: return OriginalTexture::At(CriticalNumSprite, digit);
+    case BTSH::ELEMENT_NUM: return OriginalTexture::At(ElementNumSprite, digit);
+    case BTSH::MISS_NUM: return OriginalTexture::At(MissNumSprite, digit);
     default: return nullptr;
   }
 }
@@ -72,7 +88,8 @@ void BattleScene::SetInputButtonActive(bool on) {
     ui().GetUIChild<Button>(kCommands, path)->interactable = on;
   }
   HeroPointButton().interactable = on && !isEx[IS_HERO_ON];
-  for (int slot = 0; slot < BattleSides::PARTY_SLOTS; ++slot) GetRectPlayer(slot)->GetComponent<Button>()->interactable = on;
+  for (int slot = 0; slot < BattleSides::PARTY_SLOTS; ++slot)
+    GetRectPlayer(slot)->GetComponent<Button>()->interactable = on;
 }
 
 /// How far a panel slides in this frame.
@@ -112,19 +129,27 @@ void BattleScene::ChangePlayerCanvas(float y) {
   isEx[IS_CHANGE_PLAYER_PARENT] = true;
 }
 
-eUIKind BattleScene::GetPlayerUIKind() const { return isEx[IS_CHANGE_PLAYER_PARENT] ? eUIKind::CanvasBattlePlayer_Front : eUIKind::Canvas_Battle_Player; }
+eUIKind BattleScene::GetPlayerUIKind() const {
+  return isEx[IS_CHANGE_PLAYER_PARENT] ? eUIKind::CanvasBattlePlayer_Front : eUIKind::Canvas_Battle_Player;
+}
 
-std::string BattleScene::GetPlayerPath(int slot) const { return (isEx[IS_CHANGE_PLAYER_PARENT] ? "Player" : "Group1/Player") + std::to_string(slot + 1); }
+std::string BattleScene::GetPlayerPath(int slot) const {
+  return (isEx[IS_CHANGE_PLAYER_PARENT] ? "Player" : "Group1/Player") + std::to_string(slot + 1);
+}
 
 Node* BattleScene::GetRectPlayer(int slot) const { return &PanelNode(GetPlayerUIKind(), GetPlayerPath(slot)); }
 
 Vec2 BattleScene::ScreenToWorld(Vec2 point) { return Camera::Main()->WorldToScreen().Inverse()(point); }
 
-Vec2 BattleScene::GetPlayerUIPosition(int slot) const { return ScreenToWorld(Vec2(GetRectPlayer(slot)->WorldPosition())); }
+Vec2 BattleScene::GetPlayerUIPosition(int slot) const { return Util::ConvertRectToWorldPoint(*GetRectPlayer(slot)); }
 
-Vec2 BattleScene::GetPlayerGaugePosition(float anchorY) { return PointAboveFoot(GaugePart(GDH::BT_ST_PLAYER, "Group1/BarBack"), 0, anchorY); }
+Vec2 BattleScene::GetPlayerGaugePosition(float anchorY) {
+  return PointAboveFoot(GaugePart(GDH::BT_ST_PLAYER, "Group1/BarBack"), 0, anchorY);
+}
 
-Vec2 BattleScene::GetPlayetGaugePosition_Center() { return NumberCreator().GetNode().LocalToWorld().Inverse()(GetPlayerGaugePosition(0)); }
+Vec2 BattleScene::GetPlayetGaugePosition_Center() {
+  return NumberCreator().GetNode().LocalToWorld().Inverse()(GetPlayerGaugePosition(0));
+}
 
 Vec2 BattleScene::GetEnemyUIntPosition(int index, float anchorX, float anchorY) {
   return PointAboveFoot(PanelNode(eUIKind::Canvas_Battle_Enemy, std::to_string(index)), anchorX, anchorY);

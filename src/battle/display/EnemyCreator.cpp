@@ -1,4 +1,11 @@
-//INC
+#include "battle/display/EnemyCreator.h"
+#include <algorithm>
+#include "battle/display/EnemyMoveController.h"
+#include "engine/scene/Fields.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "framework/textures/OriginalTexture.h"
+#include "gamestate/OriginalGameData.h"
 
 namespace vellmoor {
 namespace {
@@ -18,7 +25,7 @@ void EnemyCreator::CreateEnemyImage(int enemyID, float scale) {
   if (CreateCount == 0 && MaxCreateCount % 2 == 0) GetNode().position.x -= SlotWidth() / 2;
 
   const auto& enemy = OriginalGameData::Instance()->enemyData[enemyID];
-  const SpritePtr picture = PictureAt(OriginalTexture::Instance()->EnemySprite, enemy[DLDH::EN_IMG]);
+  const SpritePtr picture = OriginalTexture::At(OriginalTexture::Instance()->EnemySprite, enemy[DLDH::EN_IMG]);
   const Vec2 size = picture ? picture->Size() * scale : Vec2(0, 0);
 
   Node& image = *enemyTemplate.Instantiate(&GetNode());
@@ -44,6 +51,8 @@ Vec2 EnemyCreator::GetEnemyPos(int count, Vec2 position, float yCor) const {
   return position + Vec2(SlotWidth() * static_cast<float>(slots), yCor);
 }
 
-float EnemyCreator::SlotWidth() const { return Canvas::kReferenceSize.x / static_cast<float>(std::max(MaxCreateCount, 1)); }
+float EnemyCreator::SlotWidth() const {
+  return Canvas::kReferenceSize.x / static_cast<float>(std::max(MaxCreateCount, 1));
+}
 
 }  // namespace vellmoor

@@ -1,5 +1,8 @@
+#include "battle/display/EnemyMoveController.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/scene/Fields.h"
 #include "gamestate/constants/GDH.h"
-//INC
 
 namespace vellmoor {
 namespace {
@@ -55,7 +58,9 @@ void EnemyMoveController::OnFrame() {
   }
 }
 
-void EnemyMoveController::EnemyMoveCtrl::RestartInterval() { MoveIntervalTime = MoveIntervalSetTime + Random::Range(-kIntervalSpread, kIntervalSpread); }
+void EnemyMoveController::EnemyMoveCtrl::RestartInterval() {
+  MoveIntervalTime = MoveIntervalSetTime + Random::Range(-kIntervalSpread, kIntervalSpread);
+}
 
 void EnemyMoveController::EnemyMoveCtrl::AimJitter() {
   do {

@@ -1,5 +1,8 @@
+#include "battle/display/GaugeNumberCreator.h"
+#include "battle/BattleScene.h"
 #include "battle/display/Digits.h"
-//INC
+#include "engine/scene/Fields.h"
+#include "engine/ui/Image.h"
 
 namespace vellmoor {
 
@@ -19,7 +22,8 @@ void GaugeNumberCreator::SetNumber(const BattleScene& scene, int number) {
     ImageList.back()->GetNode().SetActive(false);
     ImageList.back()->GetNode().Destroy();
   }
-  for (std::size_t i = 0; i < digits.size(); ++i) ImageList[i]->sprite = scene.GetNumberSprite(digits[i], BTSH::NORMAL_NUM);
+  for (std::size_t i = 0; i < digits.size(); ++i)
+    ImageList[i]->sprite = scene.GetNumberSprite(digits[i], BTSH::NORMAL_NUM);
 }
 
 }  // namespace vellmoor

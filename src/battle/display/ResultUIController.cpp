@@ -1,4 +1,29 @@
-//INC
+#include "battle/display/ResultUIController.h"
+#include <fmt/format.h>
+#include <algorithm>
+#include <cmath>
+#include <utility>
+#include "app/Game.h"
+#include "battle/display/TipBlock.h"
+#include "battle/rules/RuleMath.h"
+#include "battle/turns/BattleInput.h"
+#include "debug/DebugController.h"
+#include "engine/core/Time.h"
+#include "engine/scene/Fields.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "events/GEvent.h"
+#include "field/FieldScene.h"
+#include "framework/audio/AudioManager.h"
+#include "framework/audio/BgmList.h"
+#include "framework/audio/SeList.h"
+#include "framework/locale/LocaleTextNames.h"
+#include "framework/textures/OriginalTexture.h"
+#include "framework/ui/UIManager.h"
+#include "framework/util/Util.h"
+#include "framework/widgets/ScrollText.h"
+#include "gamestate/OriginalGameData.h"
 
 namespace vellmoor {
 namespace {
@@ -31,11 +56,16 @@ void ResultUIController::Describe(Fields& fields) {
 
 Node& ResultUIController::Part(std::string_view path) const { return *GetNode().Find(path); }
 
-Node& ResultUIController::PlayerPart(int slot, std::string_view suffix) const { return Part(fmt::format("Window/PlayerSpace/Player{}{}", slot + 1, suffix)); }
+Node& ResultUIController::PlayerPart(int slot, std::string_view suffix) const {
+  return Part(fmt::format("Window/PlayerSpace/Player{}{}", slot + 1, suffix));
+}
 
-bool ResultUIController::IsHeroButtonEnable() const { return Part(kHeroPath).IsActiveSelf() && Part(kHeroPath).GetComponent<Button>()->interactable; }
+bool ResultUIController::IsHeroButtonEnable() const {
+  return Part(kHeroPath).IsActiveSelf() && Part(kHeroPath).GetComponent<Button>()->interactable;
+}
 
-void ResultUIController::InitSetting(bool isBattle, int gold, int exp, const std::string& itemNames, const std::string& itemCounts, bool isAgain) {
+void ResultUIController::InitSetting(bool isBattle, int gold, int exp, const std::string& itemNames,
+                                     const std::string& itemCounts, bool isAgain) {
   IsExpProc = true;
   IsGetSkill = IsClick = false;
   IsBattle = isBattle;
@@ -59,7 +89,7 @@ void ResultUIController::InitSetting(bool isBattle, int gold, int exp, const std
   ExpProcPrevTime = 0;
   ExpProcEndTime = Time::Game() + ExpProcTime;
   TapWaitEndTime = Time::Game() + TapWaitTime;
-  PLAYRESULT;
+  AudioManager::Instance()->PlayBgm(BgmList::Instance()->resultJingle);
 }
 
 void ResultUIController::OpenWindow(const std::string& itemNames, const std::string& itemCounts, bool hasHeroButton) {
@@ -96,11 +126,13 @@ void ResultUIController::ShowPortraits() {
 }
 
 void ResultUIController::SetGoldUI(int value) {
-  Part("Window/GetSpace/Gold").GetComponent<Text>()->text = Util::StringReplace("【金額】 G", "【金額】", std::to_string(value));
+  Part("Window/GetSpace/Gold").GetComponent<Text>()->text =
+      Util::StringReplace("【金額】 G", "【金額】", std::to_string(value));
 }
 
 void ResultUIController::SetExpUI(int value) {
-  Part("Window/GetSpace/EXP").GetComponent<Text>()->text = Util::StringReplace("【経験値】 EXP", "【経験値】", std::to_string(value));
+  Part("Window/GetSpace/EXP").GetComponent<Text>()->text =
+      Util::StringReplace("【経験値】 EXP", "【経験値】", std::to_string(value));
 }
 
 std::string ResultUIController::GetLevelText(int level) { return "Lv." + std::to_string(level); }
@@ -115,7 +147,7 @@ void ResultUIController::ShowMember(int slot) {
 }
 
 void ResultUIController::CutShort() {
-  PLAYSE(defaultButtonSe);
+  SeList::Play(&SeList::buttonDefault);
   IsClick = true;
   ExpProcEndTime = Time::Game();
   TapWaitEndTime = Time::Game() + kTapWaitAfterCut;
@@ -133,7 +165,7 @@ bool ResultUIController::ProcExpUI() {
     // What the frames' truncation has left over goes with the last one.
     if (GetExp[slot] >= 1) hasRisen |= GiveExp(slot, isDue ? GetExp[slot] : std::min(portion, GetExp[slot]));
   }
-  if (hasRisen) PLAYSE(levelUpSe);
+  if (hasRisen) SeList::Play(&SeList::levelUpSe);
   if (GetGold >= 1) SetGoldUI(isDue ? GetGold : Scaled(GetGold, shown));
   if (GetExpTotal >= 1) SetExpUI(isDue ? GetExpTotal : Scaled(GetExpTotal, shown));
   IsExpProc = !isDue;
@@ -167,21 +199,24 @@ bool ResultUIController::GiveExp(int slot, int amount) {
 
 void ResultUIController::QueueLearntSkills(int character, int level) {
   for (const auto& entry : Data().charSkill[character]) {
-    if (entry[DLDH::CH_SK_LV] == level && Data().HasRow(Data().skillStr, entry[DLDH::CH_SK_ID])) learntSkills.push_back({character, entry[DLDH::CH_SK_ID]});
+    if (entry[DLDH::CH_SK_LV] == level && Data().HasRow(Data().skillStr, entry[DLDH::CH_SK_ID]))
+      learntSkills.push_back({character, entry[DLDH::CH_SK_ID]});
   }
 }
 
 std::string ResultUIController::CreateGetSkillText() const {
   const auto [character, skill] = learntSkills.front();
-  const std::string text = Util::StringReplace(LocaleTextNames::GetLocaleText(LocaleTextNames::RST_LEARN_SKILL_ID), "【スキル名】", Data().skillStr[skill][DLDH::SK_STR_NAME]);
+  const std::string text = Util::StringReplace(LocaleTextNames::GetLocaleText(LocaleTextNames::RST_LEARN_SKILL_ID),
+                                               "【スキル名】", Data().skillStr[skill][DLDH::SK_STR_NAME]);
   return Util::StringReplace(text, "【キャラクター名】", Data().charStr[character][DLDH::CH_STR_NAME]);
 }
 
 void ResultUIController::AnnounceLearntSkill() {
   IsGetSkill = true;
   Part(kDimmerPath).SetActive(true);
-  GEvent::Instance()->SetSystemMessage(false, CreateGetSkillText(), true, kMessageHeadStart, GEvent::SYS_MES_SP_WINDOW, -1);
-  PLAYSE(defaultButtonSe);
+  GEvent::Instance()->SetSystemMessage(false, CreateGetSkillText(), true, kMessageHeadStart, GEvent::SYS_MES_SP_WINDOW,
+                                       -1);
+  SeList::Play(&SeList::buttonDefault);
   learntSkills.pop_front();
 }
 
@@ -198,10 +233,11 @@ bool ResultUIController::ProcTapWait() {
   if (Time::Game() < TapWaitEndTime) return false;
 
   IsHeroButton = IsBattle;
-  Part(kTapMarkPath).GetComponent<Image>()->color.a = TapWaitBlink.Evaluate(std::fmod(Time::Game() - TapWaitEndTime, 1.0f));
+  Part(kTapMarkPath).GetComponent<Image>()->color.a =
+      TapWaitBlink.Evaluate(std::fmod(Time::Game() - TapWaitEndTime, 1.0f));
   if (!BattleInput::IsAdvancePressed()) return false;
   AudioManager::Instance()->StopBgm();
-  PLAYSE(defaultButtonSe);
+  SeList::Play(&SeList::buttonDefault);
   return true;
 }
 

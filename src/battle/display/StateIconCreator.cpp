@@ -1,5 +1,12 @@
+#include "battle/display/StateIconCreator.h"
+#include <algorithm>
+#include <cstdlib>
+#include "battle/BattleScene.h"
+#include "engine/scene/Fields.h"
+#include "engine/ui/Image.h"
+#include "framework/textures/OTH.h"
+#include "framework/textures/OriginalTexture.h"
 #include "gamestate/constants/GDH.h"
-//INC
 
 namespace vellmoor {
 namespace {
@@ -18,7 +25,8 @@ void StateIconCreator::Describe(Fields& fields) { fields("LimitWidth", LimitWidt
 
 void StateIconCreator::AddState(const BattleScene& scene, int kind, int turn) {
   Node* node = scene.StateIconTemplate.Instantiate(&GetNode());
-  node->GetComponent<Image>()->sprite = PictureAt(OriginalTexture::Instance()->StIconSprite, SheetEntryOf(kind, turn));
+  node->GetComponent<Image>()->sprite =
+      OriginalTexture::At(OriginalTexture::Instance()->StIconSprite, SheetEntryOf(kind, turn));
   StateList.push_back({node, kind});
   SetTurns(scene, StateList.back(), std::abs(turn));
   SetPosition();
@@ -63,7 +71,7 @@ void StateIconCreator::CancelSkip() {
 
 void StateIconCreator::SetTurns(const BattleScene& scene, StateIconCtrl& icon, int turns) {
   icon.TurnCount = turns;
-  icon.SelfRect->Find<Image>(NUMBER_IMAGE_PATH)->sprite = PictureAt(scene.StateIconNumSprite, turns);
+  icon.SelfRect->Find<Image>(NUMBER_IMAGE_PATH)->sprite = OriginalTexture::At(scene.StateIconNumSprite, turns);
 }
 
 void StateIconCreator::SetPosition() {

@@ -1,4 +1,6 @@
-//INC
+#include "battle/display/TipBlock.h"
+#include "framework/widgets/ScrollText.h"
+#include "gamestate/OriginalGameData.h"
 
 namespace vellmoor {
 namespace {

@@ -3,7 +3,8 @@
 #include <span>
 
 #include "battle/rules/RuleMath.h"
-#include "framework/input/VirtualPadController.h"
+#include "field/FieldScene.h"
+#include "framework/pad/VirtualPadController.h"
 #include "gamestate/OriginalGameData.h"
 
 namespace vellmoor {
@@ -41,7 +42,9 @@ bool HasElement(const OriginalGameData& data, int side, int code) {
 }
 
 bool HasNamedState(std::span<const int> states, int code) {
-  const auto anyOf = [&](int first, int last) { return std::ranges::any_of(states.subspan(first, last - first + 1), [](int value) { return value > 0; }); };
+  const auto anyOf = [&](int first, int last) {
+    return std::ranges::any_of(states.subspan(first, last - first + 1), [](int value) { return value > 0; });
+  };
   if (code == GDH::B_ST_BA_ANY) return anyOf(GDH::ST_PO, GDH::ST_CU);
   if (code == GDH::B_ST_SU_ANY) return anyOf(GDH::ST_RE, GDH::ST_TW);
   return code >= GDH::B_ST_PO && code <= GDH::B_ST_TW && states[code - GDH::B_ST_PO] > 0;
@@ -55,8 +58,8 @@ bool HasNamedBuff(std::span<const int> buffs, int code) {
 }
 
 int PadAction() {
-  const VirtualPadController* pad = VirtualPadController::Instance();
-  return pad ? pad->GetPadEventAction() : -1;
+  const FieldScene* field = FieldScene::Current();
+  return field && field->padCtrl ? field->padCtrl->GetPadEventAction() : VirtualPadController::kNoAction;
 }
 
 }  // namespace
@@ -75,8 +78,10 @@ int OriginalGameData::GetCounterOfKind(int kind) {
   }
 }
 
-bool OriginalGameData::IsCheckGameData(int side, int aTarget, int aKind, int aNum, int bType, int bValue, int compare, bool isBattle, int addCount, bool isCountReset) {
-  if (aTarget == GDH::TA_NONE || aKind == GDH::A_NONE || bType == GDH::B_TYPE_NONE || compare == GDH::C_NONE) return true;
+bool OriginalGameData::IsCheckGameData(int side, int aTarget, int aKind, int aNum, int bType, int bValue, int compare,
+                                       bool isBattle, int addCount, bool isCountReset) {
+  if (aTarget == GDH::TA_NONE || aKind == GDH::A_NONE || bType == GDH::B_TYPE_NONE || compare == GDH::C_NONE)
+    return true;
   if (aTarget == GDH::TA_EN) side = GetEnemyType(side);
 
   const auto ability = [&](int index) { return Operands{btAB[side][index], bValue}; };

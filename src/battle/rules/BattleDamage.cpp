@@ -24,7 +24,8 @@ int GradeComboBonus(int gradeLead) {
 /// A wounded enemy is easier to hit well.
 int WoundCriticalBonus(int hitPoints, int maximum) {
   if (maximum <= 0) return 0;
-  const float percentLost = static_cast<float>(maximum - hitPoints) * GDH::CR_BONUS_RATE_1 / static_cast<float>(maximum);
+  const float percentLost =
+      static_cast<float>(maximum - hitPoints) * GDH::CR_BONUS_RATE_1 / static_cast<float>(maximum);
   return ToInt(percentLost / GDH::CR_BONUS_RATE_0);
 }
 

@@ -20,31 +20,29 @@ int OriginalGameData::GetResultGold() const { return SumOverGroup(*this, DLDH::E
 int OriginalGameData::GetResultEXP() const { return SumOverGroup(*this, DLDH::EN_EXP); }
 
 ResultItemLines OriginalGameData::GetResultItem() {
-  std::vector<int> ids;
-  std::vector<int> counts;
+  std::vector<ItemCount> drops;
   for (int id : TableEnemyID) {
     const int item = enemyData[id][DLDH::EN_DROP_ID];
     const int count = enemyData[id][DLDH::EN_DROP_NUM];
     const int rate = enemyData[id][DLDH::EN_DROP_RATE];
     if (item < 0 || count <= 0 || rate <= 0 || !RollPercent(rate)) continue;
-    if (const auto earlier = std::ranges::find(ids, item); earlier != ids.end()) {
-      counts[earlier - ids.begin()] += count;
+    if (const auto earlier = std::ranges::find(drops, item, &ItemCount::first); earlier != drops.end()) {
+      earlier->second += count;
     } else {
-      ids.push_back(item);
-      counts.push_back(count);
+      drops.emplace_back(item, count);
     }
   }
-  return GetResultItemEvent(ids, counts);
+  return GetResultItemEvent(drops);
 }
 
-ResultItemLines OriginalGameData::GetResultItemEvent(std::span<const int> ids, std::span<const int> counts) {
+ResultItemLines OriginalGameData::GetResultItemEvent(std::span<const ItemCount> items) {
   ResultItemLines lines;
-  for (std::size_t i = 0; i < std::min(ids.size(), counts.size()); ++i) {
-    if (!HasRow(itemStr, ids[i])) continue;
+  for (const auto& [item, count] : items) {
+    if (!HasRow(itemStr, item)) continue;
     const std::string lineBreak = lines.counts.empty() ? "" : "\n";
-    lines.names += lineBreak + itemStr[ids[i]][DLDH::IT_STR_NAME];
-    lines.counts += lineBreak + "×" + std::to_string(counts[i]);
-    AddItem(ids[i], counts[i]);
+    lines.names += lineBreak + itemStr[item][DLDH::IT_STR_NAME];
+    lines.counts += lineBreak + "×" + std::to_string(count);
+    AddItem(item, count);
   }
   return lines;
 }

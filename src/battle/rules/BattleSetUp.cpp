@@ -17,7 +17,9 @@ void Average(std::array<int, GDH::AB_MAX_LENGTH>& abilities, int members) {
   for (int ability : kAveragedAbilities) abilities[ability] = members > 0 ? abilities[ability] / members : 0;
 }
 
-bool IsSkillAction(int action) { return action == GDH::EN_AC_SK || action == GDH::EN_AC_AT_SK || action == GDH::EN_AC_GU_SK; }
+bool IsSkillAction(int action) {
+  return action == GDH::EN_AC_SK || action == GDH::EN_AC_AT_SK || action == GDH::EN_AC_GU_SK;
+}
 
 }  // namespace
 
@@ -101,7 +103,8 @@ void OriginalGameData::SetEnemyBattleDataInit() {
     group[GDH::AB_CO] += enemy[DLDH::EN_CO];
     group[GDH::AB_AV] += enemy[DLDH::EN_AV];
     group[GDH::AB_GR] += enemy[DLDH::EN_GR];
-    for (int state = 0; state < GDH::AB_RS_MAX_LENGTH; ++state) group[GDH::AB_RS_PO + state] += enemy[DLDH::EN_RS_PO + state];
+    for (int state = 0; state < GDH::AB_RS_MAX_LENGTH; ++state)
+      group[GDH::AB_RS_PO + state] += enemy[DLDH::EN_RS_PO + state];
   }
   group[GDH::AB_EL] = ElementBit(TableElement);
   group[GDH::AB_HP_MAX] = group[GDH::AB_HP];
@@ -126,7 +129,8 @@ void OriginalGameData::SetPlayerSkillData(int partySlot) {
 void OriginalGameData::SetEnemySkillData() {
   for (int slot = 0; slot < GDH::BT_SK_EN_COUNT; ++slot) {
     const int column = DLDH::EN_SK_0 + TableSkill[slot] - 1;
-    const bool hasSkill = IsSkillAction(TableAction[slot]) && HasRow(enemyData, TableUser[slot]) && column >= DLDH::EN_SK_0 && column <= DLDH::EN_SK_4;
+    const bool hasSkill = IsSkillAction(TableAction[slot]) && HasRow(enemyData, TableUser[slot]) &&
+                          column >= DLDH::EN_SK_0 && column <= DLDH::EN_SK_4;
     const int skill = hasSkill ? enemyData[TableUser[slot]][column] : -1;
     btSK_EN[slot][GDH::BT_SK_ID] = HasRow(skillData, skill) ? skill : -1;
   }

@@ -85,8 +85,9 @@ bool OriginalGameData::IsCheckSkillData(int side, int partySlot, int skill, int 
     if (countAtLastUse >= 0) addCount = -countAtLastUse;
     isCountReset = GetSkillUseResetCount_Reset(partySlot, skill) > 0;
   }
-  const bool holds = IsCheckGameData(side, row[DLDH::SK_FLG_A_TA], row[DLDH::SK_FLG_A_TYPE], row[DLDH::SK_FLG_A_NUM], row[DLDH::SK_FLG_B_TYPE],
-                                     row[DLDH::SK_FLG_B_VA], row[DLDH::SK_FLG_C_TYPE], true, addCount, isCountReset);
+  const bool holds = IsCheckGameData(side, row[DLDH::SK_FLG_A_TA], row[DLDH::SK_FLG_A_TYPE], row[DLDH::SK_FLG_A_NUM],
+                                     row[DLDH::SK_FLG_B_TYPE], row[DLDH::SK_FLG_B_VA], row[DLDH::SK_FLG_C_TYPE], true,
+                                     addCount, isCountReset);
   if (row[DLDH::SK_FLG_LIMIT] != GDH::SK_LIMIT_TURN) return holds;
   if (holds) slot[GDH::BT_SK_USE_TURN] = row[DLDH::SK_FLG_LIMIT_VA];
   return holds || slot[GDH::BT_SK_USE_TURN] > 0;

@@ -33,7 +33,9 @@ int BaseAmount(OriginalGameData& data, int effect, int target) {
   const EffectRow& row = data.skillEfData[effect];
   const int power = row[DLDH::SK_EF_DA];
   const int share = PercentOf(power, data.btAB[target][GDH::AB_HP_MAX]);
-  const auto guarded = [&](int damage) { return data.IsGuarding(target) ? Scaled(damage, GDH::SU_GU_DA_RATE) : damage; };
+  const auto guarded = [&](int damage) {
+    return data.IsGuarding(target) ? Scaled(damage, GDH::SU_GU_DA_RATE) : damage;
+  };
   switch (row[DLDH::SK_EF_CA]) {
     // The kind fixes who strikes, whoever uses the skill.
     case GDH::SK_EF_CA_AT: return data.GetCalcSkillDamage(GDH::BT_ST_PLAYER, effect);
@@ -72,7 +74,8 @@ void ResolveAmounts(OriginalGameData& data, int user, int target, int effect, Sk
     if (row[DLDH::SK_EF_EL] == GDH::EL_PHYSICS) amount = ApplyPhysical(data, data.GetEnemyType(user), amount);
     Book(outcome, row, amount);
   }
-  if (const int recoil = row[DLDH::SK_EF_SE_DA]; recoil != 0) Accumulate(outcome.selfDamage, PercentOf(recoil, data.btAB[user][GDH::AB_HP_MAX]));
+  if (const int recoil = row[DLDH::SK_EF_SE_DA]; recoil != 0)
+    Accumulate(outcome.selfDamage, PercentOf(recoil, data.btAB[user][GDH::AB_HP_MAX]));
 }
 
 }  // namespace
@@ -117,8 +120,9 @@ int OriginalGameData::GetSkillEffect(int skill, int index) const {
 bool OriginalGameData::IsCheckSkillMiss(int effect) const {
   const EffectRow& row = skillEfData[effect];
   const bool changesResistance = row[DLDH::SK_EF_RS] < GDH::ST_ALL_AB && row[DLDH::SK_EF_RS_VA] != 0;
-  return row[DLDH::SK_EF_DA] < 1 && row[DLDH::SK_EF_SE_DA] == 0 && row[DLDH::SK_EF_RE] == GDH::ST_NONE && !changesResistance &&
-         row[DLDH::SK_EF_SP] == GDH::SK_SP_NONE && row[DLDH::SK_EF_BF] == GDH::BF_NONE && row[DLDH::SK_EF_ST] != GDH::ST_NONE;
+  return row[DLDH::SK_EF_DA] < 1 && row[DLDH::SK_EF_SE_DA] == 0 && row[DLDH::SK_EF_RE] == GDH::ST_NONE &&
+         !changesResistance && row[DLDH::SK_EF_SP] == GDH::SK_SP_NONE && row[DLDH::SK_EF_BF] == GDH::BF_NONE &&
+         row[DLDH::SK_EF_ST] != GDH::ST_NONE;
 }
 
 void OriginalGameData::Steal() {

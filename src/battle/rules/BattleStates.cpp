@@ -15,9 +15,10 @@ namespace {
 constexpr int kStoppingStates[] = {GDH::ST_SLI, GDH::ST_PA, GDH::ST_SLE, GDH::ST_FR};
 constexpr int kDamagingStates[] = {GDH::ST_PO, GDH::ST_BU, GDH::ST_VE, GDH::ST_CU};
 
-constexpr int kLandingTurns[] = {GDH::ST_PO_TURN, GDH::ST_BU_TURN, GDH::ST_VE_TURN, GDH::ST_SLI_TURN, GDH::ST_PA_TURN, GDH::ST_SLE_TURN,
-                                 GDH::ST_FR_TURN, GDH::ST_SI_TURN, GDH::ST_WE_TURN, GDH::ST_CU_TURN, GDH::ST_RE_TURN, GDH::ST_VI_TURN,
-                                 GDH::ST_RA_TURN, GDH::ST_CO_TURN, GDH::ST_BA_AB_TURN, GDH::ST_BA_TURN, GDH::ST_TW_TURN};
+constexpr int kLandingTurns[] = {
+    GDH::ST_PO_TURN, GDH::ST_BU_TURN, GDH::ST_VE_TURN,    GDH::ST_SLI_TURN, GDH::ST_PA_TURN, GDH::ST_SLE_TURN,
+    GDH::ST_FR_TURN, GDH::ST_SI_TURN, GDH::ST_WE_TURN,    GDH::ST_CU_TURN,  GDH::ST_RE_TURN, GDH::ST_VI_TURN,
+    GDH::ST_RA_TURN, GDH::ST_CO_TURN, GDH::ST_BA_AB_TURN, GDH::ST_BA_TURN,  GDH::ST_TW_TURN};
 
 /// The icon of venom or a curse counts the ticks left before the collapse.
 constexpr int kTicksToCollapse = GDH::ST_VE_NEXT_COUNT - GDH::ST_VE_TURN;
@@ -42,7 +43,10 @@ auto StatesNamed(int code) {
 
 bool TryState(OriginalGameData& data, int side, int state, int rate, int element) {
   const int resistance = data.GetStateResistRate(side, state);
-  const int chance = IsBadState(state) ? ToInt(static_cast<float>(rate) * GDH::ST_RATE_0 - static_cast<float>(resistance) + GDH::ST_RATE_1) : rate;
+  const int chance =
+      IsBadState(state)
+          ? ToInt(static_cast<float>(rate) * GDH::ST_RATE_0 - static_cast<float>(resistance) + GDH::ST_RATE_1)
+          : rate;
   if (!RollPercent(chance)) return false;
 
   int& pending = data.checkST[side][state];
@@ -79,7 +83,8 @@ int OriginalGameData::GetStateResistRate(int side, int state) {
     checkST[side][GDH::ST_BA_AB] = GDH::ST_RE_FLAG;
     return GDH::ST_RS_IMMUNE;
   }
-  const bool isExcluded = (IsOneOf(state, kStoppingStates) && CheckNotAction(side) >= 0) || (IsOneOf(state, kDamagingStates) && CheckBadState(side) >= 0);
+  const bool isExcluded = (IsOneOf(state, kStoppingStates) && CheckNotAction(side) >= 0) ||
+                          (IsOneOf(state, kDamagingStates) && CheckBadState(side) >= 0);
   if (HasState(side, state) || isExcluded) return GDH::ST_RS_IMMUNE;
   return Scaled(btAB[side][GDH::AB_RS_PO + state] + btSK_RS[side][state], GDH::ST_RS_RATE);
 }
@@ -92,7 +97,8 @@ int OriginalGameData::GetHitState(int state, int element) {
 bool OriginalGameData::ResolveStates(int side, int effect) {
   const auto& row = skillEfData[effect];
   bool hasLanded = false;
-  for (int state : StatesNamed(row[DLDH::SK_EF_ST])) hasLanded |= TryState(*this, side, state, row[DLDH::SK_EF_ST_RA], row[DLDH::SK_EF_EL]);
+  for (int state : StatesNamed(row[DLDH::SK_EF_ST]))
+    hasLanded |= TryState(*this, side, state, row[DLDH::SK_EF_ST_RA], row[DLDH::SK_EF_EL]);
   PendBuffs(checkBF[side], row[DLDH::SK_EF_BF]);
   for (int state : StatesNamed(row[DLDH::SK_EF_RE])) {
     if (btST[side][state] != 0) checkST[side][state] = GDH::ST_RE_FLAG;
@@ -192,7 +198,10 @@ BadStateDamage OriginalGameData::GetCalcBadStateDamage(int side) const {
   switch (CheckBadState(side)) {
     case GDH::ST_PO: return {Scaled(maximum, GDH::ST_PO_DAMAGE_RATE)};
     case GDH::ST_BU: return {Scaled(maximum, GDH::ST_BU_DAMAGE_RATE)};
-    case GDH::ST_VE: return btST[side][GDH::ST_VE] >= GDH::ST_VE_NEXT_COUNT ? collapse : BadStateDamage{Scaled(maximum, GDH::ST_VE_DAMAGE_RATE_0)};
+    case GDH::ST_VE:
+      return btST[side][GDH::ST_VE] >= GDH::ST_VE_NEXT_COUNT
+                 ? collapse
+                 : BadStateDamage{Scaled(maximum, GDH::ST_VE_DAMAGE_RATE_0)};
     case GDH::ST_CU: return btST[side][GDH::ST_CU] >= GDH::ST_CU_NEXT_COUNT ? collapse : BadStateDamage{};
     default: return {};
   }

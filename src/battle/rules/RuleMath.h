@@ -16,7 +16,8 @@ inline constexpr int kWholePercent = 100;
 inline bool RollPercent(int chance) { return Random::Range(0, kWholePercent) < chance; }
 
 inline int Saturate(std::int64_t value) {
-  return static_cast<int>(std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+  return static_cast<int>(
+      std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 /// `value` times `rate`, truncated.

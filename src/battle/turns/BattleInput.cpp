@@ -1,10 +1,14 @@
-//INC
+#include "battle/turns/BattleInput.h"
+#include "framework/input/HardKeyManager.h"
+#include "framework/input/TouchManager.h"
+#include "framework/ui/UIManager.h"
 
 namespace vellmoor {
 
 bool BattleInput::IsAdvancePressed() {
   HardKeyManager& keys = *HardKeyManager::Instance();
-  return TouchManager::Instance()->GetTouch(TouchManager::eTouchState::Clicked) || keys.GetInputKey(eHardKeyKind::A) || keys.GetInputKey(eHardKeyKind::B);
+  return TouchManager::Instance()->GetTouch(TouchManager::eTouchState::Clicked) || keys.GetInputKey(eHardKeyKind::A) ||
+         keys.GetInputKey(eHardKeyKind::B);
 }
 
 bool BattleInput::MoveFocusByStick(int rightStep, bool wraps) {

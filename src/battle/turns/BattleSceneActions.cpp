@@ -1,5 +1,6 @@
 // Working out an action's numbers, before anything of it is shown.
-//INC
+#include "battle/BattleScene.h"
+#include "gamestate/OriginalGameData.h"
 
 namespace vellmoor {
 namespace {
@@ -53,7 +54,8 @@ void BattleScene::TalkWaitingSetAction(int side) {
 
 void BattleScene::SettingNotAction(int side) {
   exData[I_TOTAL_DAMAGE] = 0;
-  if (const int state = dt().CheckNotAction(side); state >= 0) AddOnEffWin(BTSH::ON_EFF_KIND_RUN_SLI + state - GDH::ST_SLI, side);
+  if (const int state = dt().CheckNotAction(side); state >= 0)
+    AddOnEffWin(BTSH::ON_EFF_KIND_RUN_SLI + state - GDH::ST_SLI, side);
 }
 
 void BattleScene::SettingBadState(int side) {

@@ -1,5 +1,17 @@
 // The party's choice of a command, with its item and skill lists, and the enemy's choice from its pattern.
-//INC
+#include <utility>
+#include "battle/BattleScene.h"
+#include "battle/turns/BattleInput.h"
+#include "debug/DebugController.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/ui/Button.h"
+#include "events/GEvent.h"
+#include "framework/effects/EffectManager.h"
+#include "framework/input/HardKeyManager.h"
+#include "framework/ui/UIManager.h"
+#include "gamestate/OriginalGameData.h"
+#include "menus/spending/ConsumeCheckUI.h"
 
 namespace vellmoor {
 namespace {
@@ -53,7 +65,8 @@ void BattleScene::BeginCommandInput() {
 }
 
 void BattleScene::UpdateSkillReadyEffect(int slot) {
-  const SkillReadiness readiness = dt().IsCheckSilence(GDH::BT_ST_PLAYER) ? SkillReadiness{} : dt().IsCheckPlayerUseSkill(slot);
+  const SkillReadiness readiness =
+      dt().IsCheckSilence(GDH::BT_ST_PLAYER) ? SkillReadiness{} : dt().IsCheckPlayerUseSkill(slot);
   int& glow = exData[I_SKILL_READY_EFF_0 + slot];
   if (readiness.isReady && glow < 0) {
     glow = PlayEffect(BTSH::EFF_SK_READY, GetPlayerUIPosition(slot), true);
@@ -125,7 +138,8 @@ void BattleScene::OfferSureCritical() {
 bool BattleScene::SetItem() {
   if (CheckTurnTimeWait() != eTurnWait::FirstRun) return true;
   exData[I_ITEM_LIST_ID] = -1;
-  return OnItemList(I_ITEM_LIST_ID, true) ? GoTo(BTSH::TURN_ITEM_SELECT, NE_AC_WAIT_IT_CALC) : ToInputCommandAction(ePartyStep::NotAction);
+  return OnItemList(I_ITEM_LIST_ID, true) ? GoTo(BTSH::TURN_ITEM_SELECT, NE_AC_WAIT_IT_CALC)
+                                          : ToInputCommandAction(ePartyStep::NotAction);
 }
 
 bool BattleScene::SelectItem() {
@@ -144,17 +158,20 @@ bool BattleScene::SelectItem() {
 bool BattleScene::SetSkill() {
   if (CheckTurnTimeWait() != eTurnWait::FirstRun) return true;
   exData[I_SKILL_LIST_ID] = -1;
-  const bool isOpen = OnSkillList(I_SKILL_LIST_ID, true, exData[I_USE_SKILL_CHARA], exData[I_SKILL_SEL_NUM_CHAR], dt().IsCheckSilence(GDH::BT_ST_PLAYER));
+  const bool isOpen = OnSkillList(I_SKILL_LIST_ID, true, exData[I_USE_SKILL_CHARA], exData[I_SKILL_SEL_NUM_CHAR],
+                                  dt().IsCheckSilence(GDH::BT_ST_PLAYER));
   return isOpen ? GoTo(BTSH::TURN_SKILL_SELECT, NE_AC_WAIT_SK_CALC) : ToInputCommandAction(ePartyStep::NotAction);
 }
 
 bool BattleScene::SelectSkill() {
   if (CheckTurnTimeWait() == eTurnWait::Waiting) return true;
   const int slot = exData[I_SKILL_SEL_NUM_CHAR];
-  const Command result = SelectSkillList(I_SKILL_LIST_ID, true, exData[I_USE_SKILL_CHARA], dt().IsCheckSilence(GDH::BT_ST_PLAYER), slot);
+  const Command result =
+      SelectSkillList(I_SKILL_LIST_ID, true, exData[I_USE_SKILL_CHARA], dt().IsCheckSilence(GDH::BT_ST_PLAYER), slot);
   if (result != Command::Skill_Use && result != Command::Back) return true;
   hardKey().ResotreGroupSave(kButtons);
-  return result == Command::Back ? ToInputCommandAction(ePartyStep::NotAction) : StartPartyAction(BTSH::TURN_CALC_SKILL, slot, exData[I_SKILL_LIST_ID]);
+  return result == Command::Back ? ToInputCommandAction(ePartyStep::NotAction)
+                                 : StartPartyAction(BTSH::TURN_CALC_SKILL, slot, exData[I_SKILL_LIST_ID]);
 }
 
 /// Nothing for a pass, or a skill that cannot be used now.
@@ -163,7 +180,8 @@ std::optional<eButtonUniquType> BattleScene::EnemyCommandOf(int patternSlot) {
     case GDH::EN_AC_AT: return Command::Battle_Attack;
     case GDH::EN_AC_GU: return Command::Battle_Guard;
     case GDH::EN_AC_SK:
-      if (dt().IsCheckEnemyUseSkill(patternSlot) && !dt().IsCheckSilence(GDH::BT_ST_ENEMY)) return Command::Battle_Skill_1;
+      if (dt().IsCheckEnemyUseSkill(patternSlot) && !dt().IsCheckSilence(GDH::BT_ST_ENEMY))
+        return Command::Battle_Skill_1;
       return std::nullopt;
     default: return std::nullopt;
   }
@@ -184,7 +202,8 @@ bool BattleScene::EnemyAction() {
   // A pattern with nothing to offer, as one of skills alone under silence, falls back on an attack.
   exData[I_EN_ACTION_KIND] = static_cast<int>(command.value_or(Command::Battle_Attack));
   if (command == Command::Battle_Skill_1) {
-    SettingTalkData(GDH::BT_ST_ENEMY, BTSH::TURN_CALC_SKILL, dt().TableUser[slot], dt().btSK_EN[slot][GDH::BT_SK_ID], -1);
+    SettingTalkData(GDH::BT_ST_ENEMY, BTSH::TURN_CALC_SKILL, dt().TableUser[slot], dt().btSK_EN[slot][GDH::BT_SK_ID],
+                    -1);
   } else {
     SettingTalkData(GDH::BT_ST_ENEMY, BTSH::TURN_EN_ACTION, -1, -1, -1);
   }

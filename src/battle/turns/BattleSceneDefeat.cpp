@@ -1,5 +1,20 @@
 // A lost battle, and the three ways on: the title, a retry, or a revival bought with stars.
-//INC
+#include <utility>
+#include "battle/BattleScene.h"
+#include "battle/display/TipBlock.h"
+#include "battle/turns/BattleInput.h"
+#include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Text.h"
+#include "events/GEvent.h"
+#include "framework/audio/SeList.h"
+#include "framework/effects/EffectManager.h"
+#include "framework/input/HardKeyManager.h"
+#include "framework/locale/LocaleTextNames.h"
+#include "framework/ui/UIManager.h"
+#include "framework/widgets/ScrollText.h"
+#include "gamestate/OriginalGameData.h"
+#include "menus/spending/ConsumeCheckUI.h"
 
 namespace vellmoor {
 namespace {
@@ -16,7 +31,8 @@ constexpr float kFullyShown = 0.9999f;
 struct Confirmation {
   int message, yes, no;
 };
-constexpr Confirmation kConfirmTitle{Id::LOSE_TITLE_BACK_CHECK_ID, Id::LOSE_TITLE_BACK_CHECK_YES_ID, Id::LOSE_TITLE_BACK_CHECK_NO_ID};
+constexpr Confirmation kConfirmTitle{Id::LOSE_TITLE_BACK_CHECK_ID, Id::LOSE_TITLE_BACK_CHECK_YES_ID,
+                                     Id::LOSE_TITLE_BACK_CHECK_NO_ID};
 constexpr Confirmation kConfirmRetry{Id::LOSE_RETRY_CHECK_ID, Id::LOSE_RETRY_CHECK_YES_ID, Id::LOSE_RETRY_CHECK_NO_ID};
 
 }  // namespace
@@ -39,7 +55,8 @@ bool BattleScene::OnLoseWindowShow() {
 void BattleScene::StartLoseEffects() {
   EffectManager& effects = *EffectManager::Instance();
   const Vec2 centre = Camera::Main()->VisibleRect().Center();
-  exData[I_LOSE_EFF_0] = effects.CreateEffectDataList(BTSH::EFF_LOSE_0, centre, false, 0, 0, kBattleEffects, true, false);
+  exData[I_LOSE_EFF_0] =
+      effects.CreateEffectDataList(BTSH::EFF_LOSE_0, centre, false, 0, 0, kBattleEffects, true, false);
   effects.PlayWaitingAnimetionIndex(exData[I_LOSE_EFF_0], kBattleEffects);
   exData[I_LOSE_EFF_1] = effects.CreateEffectDataList(BTSH::EFF_LOSE_1, centre, true, 0, 0, kBattleEffects, true, true);
   exDataf[F_LOSE_EFF_WAIT_TIME] = 0;
@@ -82,7 +99,8 @@ void BattleScene::ReadLoseChoice() {
   if (choice == Choice::Battle_Lose_Back || choice == Choice::Battle_Retry) {
     SetLoseCheckWindow(choice);
   } else if (choice == Choice::Battle_Revial) {
-    Evt()->SetConsumeUI(false, ConsumeCheckUI::CONSUME_AC_KIND_REVIVAL, RivivalHeroCount, GDH::A_HERO_POINT, [this] { Revive(); });
+    Evt()->SetConsumeUI(false, ConsumeCheckUI::CONSUME_AC_KIND_REVIVAL, RivivalHeroCount, GDH::A_HERO_POINT,
+                        [this] { Revive(); });
   }
 }
 
@@ -118,13 +136,14 @@ void BattleScene::Revive() {
   exData[I_LOSE_CHECK_KIND] = static_cast<int>(Choice::Battle_Revial);
   ui().SetUIActive(kGameOver, false);
   ui().SetUIActive(kChoices, false);
-  for (int slot : {I_LOSE_EFF_0, I_LOSE_EFF_1}) EffectManager::Instance()->RequestDestoryIndex(std::exchange(exData[slot], -1), kBattleEffects);
+  for (int slot : {I_LOSE_EFF_0, I_LOSE_EFF_1})
+    EffectManager::Instance()->RequestDestoryIndex(std::exchange(exData[slot], -1), kBattleEffects);
 
   dt().RevivalDataReset();
   SetPlayerHPImage();
   isEx[IS_TURN_END_CMD_MOVE] = true;
   GoTo(BTSH::TURN_START, NE_AC_WAIT_START);
-  PLAYSE(recovarySe);
+  SeList::Play(&SeList::recovarySe);
   ui().SetUIActive(eUIKind::Canvas_Battle_Command, true);
   SetAutoButton(false);
   hardKey().InitGroup();

@@ -1,7 +1,14 @@
 // Showing an action: its effect, its numbers and the run of the gauges; and where the battle goes next.
-#include "battle/rules/RuleMath.h"
+#include <algorithm>
+#include <utility>
+#include "battle/BattleScene.h"
+#include "battle/display/BattleNumberCreator.h"
 #include "battle/display/eBattleNumberKind.h"
-//INC
+#include "battle/rules/RuleMath.h"
+#include "engine/core/Application.h"
+#include "engine/core/Random.h"
+#include "framework/effects/EffectManager.h"
+#include "gamestate/OriginalGameData.h"
 
 namespace vellmoor {
 namespace {
@@ -55,7 +62,8 @@ std::optional<BattleScene::ActionEffect> BattleScene::EffectOfAction(int side) c
   if (IsAttackAction()) return AttackEffect(side);
   if (IsSkillOrItemAction()) return SkillEffect(side);
   switch (ActionCode()) {
-    case BTSH::TURN_CALC_NOT_ACTION: return ActionEffect{EffectOfState(dt().CheckNotAction(side)), side, BTSH::EFF_NOT_AC_TA};
+    case BTSH::TURN_CALC_NOT_ACTION:
+      return ActionEffect{EffectOfState(dt().CheckNotAction(side)), side, BTSH::EFF_NOT_AC_TA};
     case BTSH::TURN_CALC_REGEN: return ActionEffect{BTSH::EFF_REGEN, side, BTSH::EFF_REGEN_TA};
     case BTSH::TURN_CALC_BAD_STATE:
       if (exData[I_TOTAL_DAMAGE] < 0) return std::nullopt;  // A curse bides its time.
@@ -93,7 +101,8 @@ void BattleScene::CreateActionEffects(const ActionEffect& effect) {
   const std::vector<Vec2> places = isOnParty ? std::vector{GetPlayerGaugePosition(1)} : EnemyEffectPlaces(effect.mode);
   for (int place = 0; place < std::ssize(places); ++place) {
     for (int hit = 0; hit <= exData[I_ATTACK_COUNT]; ++hit) {
-      exData[I_PLAY_EFF_VIEW_LIST] = EffectManager::Instance()->CreateEffectDataList(effect.id, ScreenToWorld(places[place]), false, isOnParty ? hit : place, hit, kBattleEffects, true, true);
+      exData[I_PLAY_EFF_VIEW_LIST] = EffectManager::Instance()->CreateEffectDataList(
+          effect.id, ScreenToWorld(places[place]), false, isOnParty ? hit : place, hit, kBattleEffects, true, true);
     }
   }
 }
@@ -102,11 +111,14 @@ std::vector<Vec2> BattleScene::EnemyEffectPlaces(int mode) const {
   const auto placeOn = [mode](int image) {
     if (mode == GDH::EFF_TA_RND_FOOT || mode == GDH::EFF_TA_SIN_FOOT) return GetEnemyUIntPosition(image, 0, 0);
     const auto& enemy = dt().enemyData[dt().TableEnemyID[image]];
-    return GetEnemyUIntPosition(image, static_cast<float>(enemy[DLDH::EN_EF_X_COR]) / kPercent, 0.5f - static_cast<float>(enemy[DLDH::EN_EF_Y_COR]) / kPercent);
+    return GetEnemyUIntPosition(image, static_cast<float>(enemy[DLDH::EN_EF_X_COR]) / kPercent,
+                                0.5f - static_cast<float>(enemy[DLDH::EN_EF_Y_COR]) / kPercent);
   };
   const int images = dt().GetEnemyTableLength();
-  if (mode == GDH::EFF_TA_RND_FOOT || mode == GDH::EFF_TA_RND_CENTER) return {placeOn(images < 2 ? 0 : Random::Range(0, images))};
-  if (mode != GDH::EFF_TA_SIN_FOOT && mode != GDH::EFF_TA_SIN_CENTER) return {Vec2(Application::ScreenWidth() / 2, Application::ScreenHeight() / 2)};
+  if (mode == GDH::EFF_TA_RND_FOOT || mode == GDH::EFF_TA_RND_CENTER)
+    return {placeOn(images < 2 ? 0 : Random::Range(0, images))};
+  if (mode != GDH::EFF_TA_SIN_FOOT && mode != GDH::EFF_TA_SIN_CENTER)
+    return {Vec2(Screen::Width() / 2, Screen::Height() / 2)};
   std::vector<Vec2> places;
   for (int image = 0; image < images; ++image) places.push_back(placeOn(image));
   return places;
@@ -119,7 +131,8 @@ void BattleScene::CreateActionNumbers(int side) {
     CreateSkillNumber(side, exData[I_SK_SELF_DA], exData[I_SK_SELF_RE], damageKind, false);
     CreateSkillNumber(other, exData[I_SK_ENEMY_DA], exData[I_SK_ENEMY_RE], damageKind, dt().IsAttackElement);
   } else if (IsAttackAction()) {
-    for (int hit = 0; hit <= exData[I_ATTACK_COUNT]; ++hit) CreateNumber(other, exData[I_DAMAGE_0 + hit], damageKind, hit);
+    for (int hit = 0; hit <= exData[I_ATTACK_COUNT]; ++hit)
+      CreateNumber(other, exData[I_DAMAGE_0 + hit], damageKind, hit);
   } else if (ActionCode() == BTSH::TURN_CALC_REGEN) {
     CreateNumber(side, exData[I_TOTAL_DAMAGE], BTSH::HEAL_NUM);
   } else if (ActionCode() == BTSH::TURN_CALC_BAD_STATE) {
@@ -218,9 +231,12 @@ bool BattleScene::IsActionStillShowing() {
 bool BattleScene::LeaveEffect(int side) {
   switch (ActionCode()) {
     case BTSH::TURN_CALC_NOT_ACTION: dt().ResetBattleCountData(side); return AfterAction(side);
-    case BTSH::TURN_CALC_REGEN: return side == GDH::BT_ST_PLAYER ? ToInputCommandAction(ePartyStep::NotAction) : ToEnemyAction(eEnemyStep::NotAction);
+    case BTSH::TURN_CALC_REGEN:
+      return side == GDH::BT_ST_PLAYER ? ToInputCommandAction(ePartyStep::NotAction)
+                                       : ToEnemyAction(eEnemyStep::NotAction);
     case BTSH::TURN_CALC_BAD_STATE: return EndPhase(side);
-    case BTSH::TURN_CALC_SKILL: return WantsDefenderLine(side) ? GoTo(BTSH::TURN_TALK_DF, NE_AC_WAIT_TALK_DF) : AfterAction(side);
+    case BTSH::TURN_CALC_SKILL:
+      return WantsDefenderLine(side) ? GoTo(BTSH::TURN_TALK_DF, NE_AC_WAIT_TALK_DF) : AfterAction(side);
     default: return AfterAction(side);
   }
 }
@@ -228,7 +244,8 @@ bool BattleScene::LeaveEffect(int side) {
 bool BattleScene::WantsDefenderLine(int side) const {
   if (isEx[IS_PREV_EV] && !isEx[IS_EV_BT_DF_TALK]) return false;
   const int stopper = dt().CheckNotAction(dt().GetEnemyType(side));
-  return dt().HasSkillFlag(exData[I_USE_SKILL_ID], DLDH::SK_IS_DF_TALK) && stopper != GDH::ST_SLE && stopper != GDH::ST_FR;
+  return dt().HasSkillFlag(exData[I_USE_SKILL_ID], DLDH::SK_IS_DF_TALK) && stopper != GDH::ST_SLE &&
+         stopper != GDH::ST_FR;
 }
 
 }  // namespace vellmoor

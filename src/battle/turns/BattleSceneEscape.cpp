@@ -1,5 +1,14 @@
 // Running away: the question, the attempt and its two outcomes.
-//INC
+#include "battle/BattleScene.h"
+#include "battle/rules/RuleMath.h"
+#include "battle/turns/BattleInput.h"
+#include "engine/ui/Text.h"
+#include "events/GEvent.h"
+#include "framework/audio/SeList.h"
+#include "framework/input/HardKeyManager.h"
+#include "framework/locale/LocaleTextNames.h"
+#include "framework/ui/UIManager.h"
+#include "gamestate/OriginalGameData.h"
 
 namespace vellmoor {
 namespace {
@@ -8,15 +17,17 @@ constexpr const char* ESCAPE_PATH = "Image/Text";
 constexpr float kRefusalHeadStart = 0.3f;
 
 void SetEscapeText(int textID) {
-  UIManager::Instance()->GetUIChild<Text>(eUIKind::Canvas_Battle_EscapeWindow, ESCAPE_PATH)->text = LocaleTextNames::GetLocaleText(textID);
+  UIManager::Instance()->GetUIChild<Text>(eUIKind::Canvas_Battle_EscapeWindow, ESCAPE_PATH)->text =
+      LocaleTextNames::GetLocaleText(textID);
 }
 
 }  // namespace
 
 bool BattleScene::AskEscape() {
   if (!dt().IsTableBoss) return GoTo(BTSH::TURN_CHECK_ESCAPE, NE_AC_WAIT_CE_ESC);
-  Evt()->SetSystemMessage(false, LocaleTextNames::GetLocaleText(LocaleTextNames::BTL_ESC_NON_ID), true, kRefusalHeadStart, GEvent::SYS_MES_SP_DEFAULT, -1);
-  PLAYSE(canselSe);
+  Evt()->SetSystemMessage(false, LocaleTextNames::GetLocaleText(LocaleTextNames::BTL_ESC_NON_ID), true,
+                          kRefusalHeadStart, GEvent::SYS_MES_SP_DEFAULT, -1);
+  SeList::Play(&SeList::canselSe);
   return true;
 }
 
@@ -55,7 +66,7 @@ bool BattleScene::TryEscape() {
 
 bool BattleScene::OnEscapeSuccess() {
   const eTurnWait wait = CheckTurnTimeWait();
-  if (wait == eTurnWait::FirstRun) PLAYSE(escapeSe);
+  if (wait == eTurnWait::FirstRun) SeList::Play(&SeList::escapeSe);
   if (wait != eTurnWait::Waiting && BattleInput::IsAdvancePressed()) isEx[IS_CHANGE_FIELD] = true;
   return true;
 }

@@ -1,5 +1,9 @@
 // Scripted battle events: starting them, and playing the skills and lines that they order.
-//INC
+#include <utility>
+#include "battle/BattleScene.h"
+#include "battle/turns/BattleEventer.h"
+#include "battle/turns/BattleEventerManager.h"
+#include "gamestate/OriginalGameData.h"
 
 namespace vellmoor {
 namespace {

@@ -1,11 +1,28 @@
 // The change of scene that ends a battle: back to the field, to the title, or into the same battle again.
-//INC
+#include <utility>
+#include "battle/BattleScene.h"
+#include "battle/display/ResultUIController.h"
+#include "events/GEvent.h"
+#include "field/FieldScene.h"
+#include "field/scene/SceneChangeDataHold.h"
+#include "framework/audio/AudioManager.h"
+#include "framework/effects/EffectManager.h"
+#include "framework/input/HardKeyManager.h"
+#include "framework/scene/BSH.h"
+#include "framework/scene/LoadingManager.h"
+#include "framework/scene/SceneChangeManager.h"
+#include "framework/scene/SceneManager.h"
+#include "framework/scene/eSceneKind.h"
+#include "framework/textures/OTH.h"
+#include "framework/textures/OriginalTexture.h"
+#include "framework/ui/UIManager.h"
+#include "gamestate/OriginalGameData.h"
+#include "menus/title/TitleScene.h"
 
 namespace vellmoor {
 namespace {
 
 constexpr float kUncoverTime = 0.1f;
-constexpr float kNoProgress = -1;
 
 eSceneKind SceneOf(int changeKind) {
   if (changeKind == BSH::CHANGE_SCENE_TITLE) return eSceneKind::Title;
@@ -32,7 +49,7 @@ bool BattleScene::IsCheckSceneChange() {
   ui().EventSystemDisable();
   LoadingManager& loading = *LoadingManager::Instance();
   loading.InitAction(kind == BSH::CHANGE_SCENE_TITLE, false);
-  loading.SetAction(ChangeScene(kind, this), 1);
+  loading.SetAction([kind, leaving = Ref<BattleScene>(this)] { return ChangeScene(kind, leaving); }, 1);
   loading.LoadStart(-1, -1);
   return true;
 }
@@ -40,10 +57,12 @@ bool BattleScene::IsCheckSceneChange() {
 Steps<float> BattleScene::ChangeScene(int kind, Ref<BattleScene> leaving) {
   hardKey().InitGroup();
   SceneChangeManager::Instance()->IsNowSceneChange = true;
-  for (auto load = SceneChangeManager::Instance()->ChangeSceneAsync_2(SceneChangeManager::GetSceneName(SceneOf(kind))); load.Next();) co_yield load.Current();
+  for (auto load = SceneChangeManager::ChangeSceneAsync_2(SceneChangeManager::GetSceneName(SceneOf(kind)));
+       load.Next();)
+    co_yield load.Current();
   ++LoadingManager::Instance()->NowProcCount;
   // On a retry the old scene is still registered under the kind that is awaited.
-  while (leaving || !IsCheckSceneChangeEnd(kind)) co_yield kNoProgress;
+  while (leaving || !IsCheckSceneChangeEnd(kind)) co_yield LoadingManager::NO_FRACTION;
 
   EffectManager::Instance()->DataClear(EffectManager::SCENE_KIND_BATTLE);
   if (kind != BSH::CHANGE_SCENE_BATTLE) OriginalTexture::Instance()->DeleteImageData(OTH::IMG_KIND_ST_ICON);
@@ -55,13 +74,15 @@ Steps<float> BattleScene::ChangeScene(int kind, Ref<BattleScene> leaving) {
   if (kind != BSH::CHANGE_SCENE_TITLE) BattleAfterFadeOut();
 }
 
-bool BattleScene::IsCheckSceneChangeEnd(int kind) { return SceneManager::Instance()->GetScene(SceneOf(kind)) != nullptr; }
+bool BattleScene::IsCheckSceneChangeEnd(int kind) {
+  return SceneManager::Instance()->GetScene(SceneOf(kind)) != nullptr;
+}
 
 void BattleScene::ArriveAtTitle() {
   dt().SaveGameData(false, SDH::FILE_KIND_ORIGINAL, SDH::SD_KIND_ORIGINAL_ALL);
   SceneChangeDataHold::Instance()->AllDataClear();
   SceneManager::Instance()->GetScene<TitleScene>(eSceneKind::Title)->LoadAfterInitSetting(true);
-  if (CaptureManager* capture = CaptureManager::Instance()) capture->SetActive(false);
+  if (CaptureManager* capture = CaptureManager::Find()) capture->SetActive(false);
 }
 
 void BattleScene::ArriveAtField() {
@@ -71,7 +92,8 @@ void BattleScene::ArriveAtField() {
 
 /// A script that began the battle uncovers the screen itself.
 void BattleScene::BattleAfterFadeOut() {
-  if (!std::exchange(SceneChangeDataHold::Instance()->IsBattleAfterFadeIn, false)) GEvent::Instance()->FadeOut(kUncoverTime);
+  if (!std::exchange(SceneChangeDataHold::Instance()->IsBattleAfterFadeIn, false))
+    GEvent::Instance()->FadeOut(kUncoverTime);
 }
 
 }  // namespace vellmoor

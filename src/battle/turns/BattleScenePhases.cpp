@@ -1,6 +1,10 @@
 // The order of a battle cycle. The party's phase: events, regeneration, a state that stops it, its command, events,
 // damaging states. The enemy's: regeneration, a state that stops it, events, its action, damaging states.
-//INC
+#include "battle/BattleScene.h"
+#include "battle/turns/BattleEventer.h"
+#include "battle/turns/BattleEventerManager.h"
+#include "framework/ui/UIManager.h"
+#include "gamestate/OriginalGameData.h"
 
 namespace vellmoor {
 namespace {
@@ -22,7 +26,8 @@ void StartPhase(OriginalGameData& data, int side) {
 
 bool BattleScene::EnemyAppear() {
   if (isEx[IS_INIT_ENEMY_APPEAR]) {
-    return ui().GetUIAlpha(eUIKind::Canvas_Battle_EnemyParent) < kFullyShown || GoTo(BTSH::TURN_UI_IN, NE_AC_WAIT_UI_IN);
+    return ui().GetUIAlpha(eUIKind::Canvas_Battle_EnemyParent) < kFullyShown ||
+           GoTo(BTSH::TURN_UI_IN, NE_AC_WAIT_UI_IN);
   }
   isEx[IS_INIT_ENEMY_APPEAR] = true;
   ui().SetUIActive(eUIKind::Canvas_Battle_Enemy, true);
@@ -57,8 +62,9 @@ bool BattleScene::EnemyTurnStart() {
 
 bool BattleScene::ToInputCommandAction(ePartyStep from) {
   constexpr int side = GDH::BT_ST_PLAYER;
-  if (from <= ePartyStep::Events && RunBattleEvents(BattleEventer::TIMING_BEFORE_PARTY)) return false;
-  if (from <= ePartyStep::Events && IsCheckRegen(side)) return StartStateAction(side, BTSH::TURN_CALC_REGEN, NE_AC_WAIT_REGEN);
+  if (from == ePartyStep::Events && RunBattleEvents(BattleEventer::TIMING_BEFORE_PARTY)) return false;
+  if (from == ePartyStep::Events && IsCheckRegen(side))
+    return StartStateAction(side, BTSH::TURN_CALC_REGEN, NE_AC_WAIT_REGEN);
   if (IsCheckNotAction(side)) return StartStateAction(side, BTSH::TURN_CALC_NOT_ACTION, NE_AC_WAIT_NOT_AC);
   if (TakeTurnSkip()) return ToBadStateAction();
   isEx[IS_TURN_END_CMD_MOVE] = true;
@@ -74,7 +80,8 @@ bool BattleScene::ToBadStateAction() {
 
 bool BattleScene::ToEnemyAction(eEnemyStep from) {
   constexpr int side = GDH::BT_ST_ENEMY;
-  if (from <= eEnemyStep::Regen && IsCheckRegen(side)) return StartStateAction(side, BTSH::TURN_CALC_REGEN, NE_AC_WAIT_REGEN);
+  if (from == eEnemyStep::Regen && IsCheckRegen(side))
+    return StartStateAction(side, BTSH::TURN_CALC_REGEN, NE_AC_WAIT_REGEN);
   if (IsCheckNotAction(side)) return StartStateAction(side, BTSH::TURN_CALC_NOT_ACTION, NE_AC_WAIT_NOT_AC);
   if (RunBattleEvents(BattleEventer::TIMING_BEFORE_ENEMY)) return false;
   return TakeTurnSkip() ? ToBadStateActionEnemy() : GoTo(BTSH::TURN_EN_ACTION, NE_AC_WAIT_EN_AC);

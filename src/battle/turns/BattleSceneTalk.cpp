@@ -1,5 +1,20 @@
 // The attacker's line before an action and the defender's after it.
-//INC
+#include <algorithm>
+#include <utility>
+#include "battle/BattleScene.h"
+#include "battle/turns/BattleInput.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "events/GEvent.h"
+#include "framework/locale/LocaleTextNames.h"
+#include "framework/textures/OriginalTexture.h"
+#include "framework/ui/UIManager.h"
+#include "framework/util/Util.h"
+#include "framework/widgets/ShowScaleChangeUI.h"
+#include "gamestate/OriginalGameData.h"
+#include "gamestate/constants/RH.h"
 
 namespace vellmoor {
 namespace {
@@ -22,9 +37,9 @@ void BattleScene::SetTalkData() {
     IsPlayAllEvent();
   };
   for (int member : data.dataParty) {
-    if (data.HasRow(data.charStr, member)) load(member, RH::BT_TALK_PLAYER, data.charStr[member][DLDH::CH_STR_EV]);
+    if (data.HasRow(data.charStr, member)) load(member, RH::TALK_PLAYER, data.charStr[member][DLDH::CH_STR_EV]);
   }
-  for (int enemy : data.TableEnemyID) load(enemy, RH::BT_TALK_ENEMY, data.enemyStr[enemy][DLDH::EN_STR_TALK]);
+  for (int enemy : data.TableEnemyID) load(enemy, RH::TALK_ENEMY, data.enemyStr[enemy][DLDH::EN_STR_TALK]);
 }
 
 void BattleScene::CreateTalkData(int partySize, int groupSize) {
@@ -92,7 +107,9 @@ bool BattleScene::OnTalkDefense(int side) {
   return TalkWindowShowInitProc(false, defender) || !ClickTalkWindowHide(false) || AfterAction(side);
 }
 
-ShowScaleChangeUI& BattleScene::TalkWindow() { return *ui().GetUIChild<ShowScaleChangeUI>(kPanel, "Window/WindowMain"); }
+ShowScaleChangeUI& BattleScene::TalkWindow() {
+  return *ui().GetUIChild<ShowScaleChangeUI>(kPanel, "Window/WindowMain");
+}
 
 /// The window is neither opening nor closing.
 bool BattleScene::IsTalkWindowShow() { return TalkWindow().IsEnded; }
@@ -116,7 +133,8 @@ bool BattleScene::TalkWindowShowInitProc(bool isOffense, int side) {
     WriteScriptedLine(isOffense);
   } else if (ActionCode() == BTSH::TURN_CALC_ITEM) {
     const std::string& item = dt().itemStr[exData[I_USE_ITEM_ID]][DLDH::IT_STR_NAME];
-    WriteLine({}, Util::StringReplace(LocaleTextNames::GetLocaleText(LocaleTextNames::BTL_USE_ITEM_ID), "【アイテム名】", item));
+    WriteLine({}, Util::StringReplace(LocaleTextNames::GetLocaleText(LocaleTextNames::BTL_USE_ITEM_ID),
+                                      "【アイテム名】", item));
   } else {
     WriteBanterLine(isOffense, side);
   }
@@ -136,7 +154,8 @@ void BattleScene::WriteBanterLine(bool isOffense, int side) {
   if (!isOffense) SetTalkID(side);
   int speaker = exData[I_TALK_CHAR_ID];
   // The party's skills name their user by party slot.
-  if (isOffense && side == GDH::BT_ST_PLAYER && ActionCode() == BTSH::TURN_CALC_SKILL) speaker = dt().dataParty[speaker];
+  if (isOffense && side == GDH::BT_ST_PLAYER && ActionCode() == BTSH::TURN_CALC_SKILL)
+    speaker = dt().dataParty[speaker];
 
   const auto record = std::ranges::find(banter[side], speaker, &BanterRecord::owner);
   std::string line;
@@ -154,8 +173,10 @@ std::string BattleScene::DefenderLine(const BanterRecord& record, int side) cons
   const OriginalGameData& data = dt();
   const int firstRow = data.GetSkillEffect(exData[I_USE_SKILL_ID], 0);
   const int kind = firstRow >= 0 ? data.skillEfData[firstRow][DLDH::SK_EF_CA] : -1;
-  if (kind == GDH::SK_EF_CA_RE || kind == GDH::SK_EF_CA_RE_VA || kind == GDH::SK_EF_CA_RE_RA) return record.defender[BTSH::TALK_DF_RE];
-  if (kind == GDH::SK_EF_CA_NO) return data.HasRow(data.skillExTalkData, record.exNum) ? data.skillExTalkData[record.exNum] : "";
+  if (kind == GDH::SK_EF_CA_RE || kind == GDH::SK_EF_CA_RE_VA || kind == GDH::SK_EF_CA_RE_RA)
+    return record.defender[BTSH::TALK_DF_RE];
+  if (kind == GDH::SK_EF_CA_NO)
+    return data.HasRow(data.skillExTalkData, record.exNum) ? data.skillExTalkData[record.exNum] : "";
   if (data.HasStruckCritical(data.GetEnemyType(side))) return record.defender[BTSH::TALK_DF_CR];
   return record.defender[data.IsGuarding(side) ? BTSH::TALK_DF_GU : BTSH::TALK_DF_AT];
 }
@@ -165,11 +186,12 @@ BattleScene::Speaker BattleScene::SpeakerOf(int side, int id) {
   const OriginalGameData& data = dt();
   const OriginalTexture& pictures = *OriginalTexture::Instance();
   if (side == GDH::BT_ST_ENEMY && data.HasRow(data.enemyData, id)) {
-    return {data.enemyStr[id][DLDH::EN_STR_NAME], PictureAt(pictures.EnemySprite, data.enemyData[id][DLDH::EN_IMG])};
+    return {data.enemyStr[id][DLDH::EN_STR_NAME],
+            OriginalTexture::At(pictures.EnemySprite, data.enemyData[id][DLDH::EN_IMG])};
   }
   if (side != GDH::BT_ST_PLAYER || !data.HasRow(data.charStr, id)) return {};
   const auto slot = std::ranges::find(data.dataParty, id) - data.dataParty.begin();
-  return {data.charStr[id][DLDH::CH_STR_NAME], PictureAt(pictures.PartySprite, static_cast<int>(slot))};
+  return {data.charStr[id][DLDH::CH_STR_NAME], slot < BattleSides::PARTY_SLOTS ? pictures.PartySprite[slot] : nullptr};
 }
 
 void BattleScene::WriteLine(const Speaker& speaker, const std::string& line) {
@@ -185,7 +207,9 @@ void BattleScene::WriteLine(const Speaker& speaker, const std::string& line) {
 void BattleScene::ShakeTalkWindow() {
   talkShake.Stop();
   const Ref<Node> window = &TalkWindow().GetNode();
-  talkShake = StartTask(Util::ShakeProc(kShakeLevel, DefenseTalkWindowShakeTime, {0, 0}, [window](Vec2 place) { window->SetAnchoredPosition(place); }));
+  talkShake = StartTask(Util::ShakeProc(kShakeLevel, DefenseTalkWindowShakeTime, {0, 0}, [window](float x, float y) {
+    window->SetAnchoredPosition({x, y});
+  }));
 }
 
 /// True once the last line has been dismissed and the window is closing.

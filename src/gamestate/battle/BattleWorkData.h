@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "gamestate/battle/BattleConstants.h"
@@ -117,6 +118,9 @@ struct SkillFlagCount {
   int now = -1;
   int target = -1;
 };
+
+/// An item id and a number of copies.
+using ItemCount = std::pair<int, int>;
 
 /// The items of a reward as two texts, aligned line by line.
 struct ResultItemLines {
