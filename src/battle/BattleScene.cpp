@@ -121,10 +121,6 @@ void BattleScene::OnFrame() {
 /// Steps whatever may stand in the battle's way: the debug pages, a screenshot, the event windows and the scripts.
 bool BattleScene::IsHeld() {
   if (debug().IsDebugProc) return true;
-  if (CaptureManager* capture = CaptureManager::Find()) {
-    capture->ProcCapture();
-    if (capture->IsCheckCapture()) return true;
-  }
   return !UpdateBefore() || IsPlayAllEventNowPlaying();
 }
 

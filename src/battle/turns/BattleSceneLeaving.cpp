@@ -82,7 +82,6 @@ void BattleScene::ArriveAtTitle() {
   dt().SaveGameData(false, SDH::FILE_KIND_ORIGINAL, SDH::SD_KIND_ORIGINAL_ALL);
   SceneChangeDataHold::Instance()->AllDataClear();
   SceneManager::Instance()->GetScene<TitleScene>(eSceneKind::Title)->LoadAfterInitSetting(true);
-  if (CaptureManager* capture = CaptureManager::Find()) capture->SetActive(false);
 }
 
 void BattleScene::ArriveAtField() {
