@@ -136,7 +136,8 @@ void NovaLib_Message::SetMessageShadow(Color color, float x, float y, bool isAlp
 void NovaLib_Message::ApplyShadow() {
   Text* text = messageSetting.TextClass();
   if (!text) return;
-  const float alpha = shadow.followsAlpha ? shadow.color.a * text->color.a : shadow.color.a;
+  // A text fades its shadow with itself; one that must not follow makes up for that here.
+  const float alpha = shadow.followsAlpha || text->color.a <= 0 ? shadow.color.a : shadow.color.a / text->color.a;
   text->shadowColor = shadow.color.WithAlpha(shadow.isShown ? alpha : 0);
   text->shadowOffset = shadow.offset;
 }
