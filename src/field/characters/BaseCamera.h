@@ -43,7 +43,12 @@ class BaseCamera : public Component {
   float BaseOrthographicSize = 0, NowOrthographicSize = 0;
 
  private:
+  static Task Spin(Ref<BaseCamera> camera, int count, float time);
+
   float PrevFrameZoom = 0;
+  /// Spins that overlap share the angle to come back to.
+  int runningSpins = 0;
+  float restAngle = 0;
 };
 
 }  // namespace vellmoor

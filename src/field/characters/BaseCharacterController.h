@@ -11,6 +11,7 @@ namespace vellmoor {
 class BaseCharacterMove;
 class DirectionAnimation;
 class SpriteRenderer;
+class TileMap;
 
 /// Characters' parents sit at the origin, so a node's `position` is its place in the world.
 class BaseCharacterController : public Component {
@@ -127,6 +128,7 @@ class BaseCharacterController : public Component {
 
   /// The area that the map test samples.
   Rect MapTestRect(Vec3 position) const;
+  const TileMap* Map();
 
  private:
   void FindComponents();
@@ -135,6 +137,8 @@ class BaseCharacterController : public Component {
   void WalkOn(float overshoot);
   void StandOn(Vec3 position);
   void EndScriptedStep();
+
+  Ref<TileMap> map;
 };
 
 }  // namespace vellmoor

@@ -134,7 +134,6 @@ class EffectManager : public SingletonComponent<EffectManager> {
   EffectViewClass* ViewOf(const SpriteAnimation& root);
   void ForAllSlots(void (EffectManager::*operation)(int, int), int sceneKind);
   void ShowAndPlay(SpriteAnimation* root);
-  void ShakeBattle(int level);
 
   /// The slot of each handle; -1 for a free one.
   std::vector<int> IndexList;

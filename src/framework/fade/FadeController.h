@@ -40,7 +40,6 @@ class FadeController : public Component {
   Task Run(bool isFadeIn, float time, std::function<void()> onEnd);
   void Apply(float range);
 
-  TaskHandle fadeTask;
 };
 
 }  // namespace vellmoor

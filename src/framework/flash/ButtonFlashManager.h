@@ -67,7 +67,7 @@ class ButtonFlashManager : public SingletonComponent<ButtonFlashManager>, public
     bool isFlashEnable = true;
   };
 
-  std::vector<ButtonEntry>::iterator Find(const Button* button);
+  std::vector<ButtonEntry>::iterator FindButton(const Button* button);
 
   std::vector<ButtonEntry> ButtonList;
 };

@@ -1,0 +1,81 @@
+// The floor's encounter zones, and the battles that they start.
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "events/GEvent.h"
+#include "field/FieldScene.h"
+#include "field/characters/CharacterManager.h"
+#include "field/characters/CollisionBox.h"
+#include "field/characters/LiveList.h"
+#include "field/characters/MainPlayerController.h"
+#include "field/encounters/EncountData.h"
+#include "field/encounters/EncountTable.h"
+#include "gamestate/OriginalGameData.h"
+
+namespace vellmoor {
+
+namespace {
+
+constexpr int kEndOfList = -1, kEndOfRecord = -999;
+
+FieldScene& FieldForRecords() {
+  FieldScene* field = FieldScene::Current();
+  if (!field) throw ScriptError("encounter records need the field");
+  return *field;
+}
+
+bool StartEncounter(int key, bool isEvent) {
+  FieldScene* field = FieldScene::Current();
+  if (!field) return false;
+  field->SetEncount(true, isEvent);
+  const auto* table = field->encParent->GetComponentInChildren<EncountTable>();
+  if (table && table->CheckEncount(key)) return true;
+  field->SetEncount(false, isEvent);
+  return false;
+}
+
+}  // namespace
+
+void CharacterManager::CreateEncountData(GEvent& engine) {
+  FieldScene& field = FieldForRecords();
+  EncountListClear();
+  engine.ReadShort();  // Every list opens with a word that nothing needs.
+  for (int map; (map = engine.ReadShort()) != kEndOfList;) {
+    if (map == OriginalGameData::Instance()->UserMapID()) {
+      auto* zone = field.encountDataPre.Instantiate(field.encParent)->GetComponent<EncountData>();
+      zone->SetData(engine);
+      EntryEncountData(zone);
+    }
+    while (engine.ReadShort() != kEndOfRecord) continue;
+  }
+}
+
+void CharacterManager::CreateEncountTable(GEvent& engine) {
+  FieldScene& field = FieldForRecords();
+  std::vector<int> keys;
+  for (const EncountData* zone : Live(CtrlEncounter))
+    if (std::ranges::count(keys, zone->CtrlIndex) == 0) keys.push_back(zone->CtrlIndex);
+  field.encountTabPre.Instantiate(field.encParent)->GetComponent<EncountTable>()->EntryTableData(engine, keys);
+}
+
+bool CharacterManager::CheckEncountArea() {
+  if (!CtrlMain) return false;
+  const CollisionBox step = CollisionBox::StepOf(*CtrlMain);
+  for (EncountData* zone : Live(CtrlEncounter)) {
+    const Node& node = zone->GetNode();
+    if (node.IsActiveSelf() && step.Overlaps(CollisionBox::Swept(node.position, node.position, zone->CollRect)))
+      return zone->CheckRndCount() && StartEncounter(zone->CtrlIndex, false);
+  }
+  return false;
+}
+
+void CharacterManager::OnEncount(int id) {
+  GEvent::Instance()->IsPlayerStopEvent = false;
+  if (std::ranges::count(Live(CtrlEncounter), id, &EncountData::CtrlIndex) == 0) {
+    Log::Error("No encounter zone of this map has the key {}", id);
+    return;
+  }
+  StartEncounter(id, true);
+}
+
+}  // namespace vellmoor
