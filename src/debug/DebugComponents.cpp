@@ -1,8 +1,9 @@
 // The component types of this folder that scene files may name.
+#include "debug/DebugController.h"
 #include "engine/scene/ComponentRegistry.h"
 
 namespace vellmoor {
 
-void RegisterDebugComponents() {}
+void RegisterDebugComponents() { ComponentRegistry::Add<DebugController>(); }
 
 }  // namespace vellmoor

@@ -6,6 +6,21 @@
 #include "framework/core/DontDestoryCreator.h"
 #include "framework/core/DontDestroyObject.h"
 #include "framework/core/FPSManager.h"
+#include "framework/effects/EffectManager.h"
+#include "framework/fade/FadeController.h"
+#include "framework/fade/FadeSetting.h"
+#include "framework/flash/ButtonFlashManager.h"
+#include "framework/flash/SpriteFlashEntry.h"
+#include "framework/input/HKImageEntry.h"
+#include "framework/input/HardKeyManager.h"
+#include "framework/input/TouchManager.h"
+#include "framework/pad/PadController.h"
+#include "framework/pad/VirtualPadController.h"
+#include "framework/widgets/ButtonAnimation.h"
+#include "framework/widgets/SaveIconController.h"
+#include "framework/widgets/ScrollText.h"
+#include "framework/widgets/SelectController.h"
+#include "framework/widgets/ShowScaleChangeUI.h"
 #include "framework/locale/LocaleInterface.h"
 #include "framework/locale/LocaleManager.h"
 #include "framework/locale/LocaleText_New.h"
@@ -30,6 +45,10 @@ void RegisterFrameworkComponents() {
   ComponentRegistry::Add<CanvasScalerCustom, CanvasScalerCustom_Reverse, SafeAreaCorrect, iPhoneXCorrect>();
   ComponentRegistry::Add<SetCanvasBounds, SetCanvasBounds_OnlyX, SetCanvasBounds_RateX, SetCanvasBounds_ScallY>();
   ComponentRegistry::Add<UIController, UIManager>();
- ComponentRegistry::Add<ButtonFeedback>(); }
+  ComponentRegistry::Add<HardKeyManager, HKImageEntry, PadController, TouchManager, VirtualPadController>();
+  ComponentRegistry::Add<ButtonAnimation, ButtonController, ButtonControllerChangeImage, ButtonFeedback>();
+  ComponentRegistry::Add<SaveIconController, ScrollText, SelectController, ShowScaleChangeUI>();
+  ComponentRegistry::Add<ButtonFlashManager, EffectManager, FadeController, FadeSetting, SpriteFlashEntry>();
+}
 
 }  // namespace vellmoor

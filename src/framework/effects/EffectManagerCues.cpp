@@ -3,7 +3,6 @@
 
 #include "battle/BattleScene.h"
 #include "engine/animation/SpriteAnimation.h"
-#include "engine/ui/Image.h"
 #include "events/GEvent.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/effects/EffectManager.h"
@@ -30,8 +29,10 @@ void ReleaseDamageNumbers() {
 void ShakeBattle(int level, float time) {
   UIManager* ui = UIManager::Instance();
   const std::pair<eUIKind, const char*> pictures[] = {{eUIKind::Canvas_Battle_BackGround, "BackImage"}, {eUIKind::Canvas_Battle_EnemyParent, "EnemyImage"}, {eUIKind::Canvas_Battle_EnemyParent, "EnemyShadow"}};
+  std::vector<Node*> nodes;
   for (const auto& [panel, path] : pictures)
-    if (Node* node = ui->GetUIChild<Node>(panel, path)) ui->Shake(*node, level, time);
+    if (Node* node = ui->GetUIChild<Node>(panel, path)) nodes.push_back(node);
+  ui->ShakeNodes(nodes, level, time);
 }
 
 }  // namespace
