@@ -49,7 +49,8 @@ Window::Window(Settings wanted) : settings(std::move(wanted)), library(StartLibr
   if (!window) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
   renderer = std::make_unique<Renderer>(window.get(), Width(), Height(), settings.verticalSync);
   mixer = std::make_unique<Mixer>();
-  if (SDL_GetDisplayDPI(0, nullptr, &Screen::dpi, nullptr) != 0) Screen::dpi = 0;
+  // A desktop monitor is looked at from further away than a phone, so its true density would make the pad tiny.
+  if (SDL_GetNumTouchDevices() == 0 || SDL_GetDisplayDPI(0, nullptr, &Screen::dpi, nullptr) != 0) Screen::dpi = 0;
 }
 
 Window::~Window() = default;

@@ -1,8 +1,6 @@
 // The keys of the focus groups.
 #pragma once
 
-#include "engine/core/EnumNames.h"
-
 namespace vellmoor {
 
 enum class eHardKeyButtonKind {
@@ -54,8 +52,5 @@ enum class eHardKeyButtonKind {
   Title_Facebook,
   Title_EulaCheck,
 };
-
-template <>
-inline constexpr int kLastEnumValue<eHardKeyButtonKind> = static_cast<int>(eHardKeyButtonKind::Title_EulaCheck);
 
 }  // namespace vellmoor

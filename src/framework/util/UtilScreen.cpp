@@ -10,7 +10,7 @@ namespace vellmoor {
 
 namespace {
 
-constexpr float DEFAULT_DPI = 160;
+constexpr float DEFAULT_DPI = 240;
 constexpr float PORTRAIT_REFERENCE_HEIGHT = 960;
 constexpr float WIDTH_MATCH_TOLERANCE = 0.1f;
 
