@@ -1,0 +1,19 @@
+// An X server without a screen, for tests that need a real window.
+#pragma once
+
+#include <sys/types.h>
+
+namespace vellmoor {
+
+/// While it exists, DISPLAY names it, and there is no sound device.
+class VirtualDisplay {
+ public:
+  VirtualDisplay();
+  ~VirtualDisplay();
+  VirtualDisplay(const VirtualDisplay&) = delete;
+
+ private:
+  pid_t server = 0;
+};
+
+}  // namespace vellmoor
