@@ -17,6 +17,8 @@ class GaugeNumberCreator : public Component {
   void SetNumber(const BattleScene& scene, int number);
 
   float marginX = 0;  ///< From each digit to the next more significant one.
+  /// The most significant digit stays in place, and not the units.
+  bool growsRight = false;
   int NumberValue = -1;
 
  private:
