@@ -88,10 +88,10 @@ void Window::Run(Engine& engine) {
 }
 
 void Window::PollEvents(Engine& engine, Devices& devices) {
-  const Rect letterbox = renderer->Letterbox();
-  devices.FollowTextEditing(letterbox);
+  devices.FollowTextEditing(renderer->Letterbox());
   for (SDL_Event event; SDL_PollEvent(&event);) {
     if (event.type == SDL_QUIT) Application::Quit();
+    const Rect letterbox = renderer->Letterbox();  // The event before may have been a resize.
     devices.Handle(event, letterbox, letterbox.Min() + letterbox.Max());
   }
   if (const bool now = SDL_GetWindowFlags(window.get()) & SDL_WINDOW_MINIMIZED; std::exchange(minimised, now) != now) {
