@@ -3,16 +3,21 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "framework/scene/BSH.h"
 #include "framework/scene/eSceneKind.h"
+#include "framework/ui/eButtonUniquType.h"
 
 namespace vellmoor {
 
+class ButtonAnimation;
 class GEvent;
+class Image;
+class ScrollController;
 
 /// A scene composes its own frame from these steps: the gate before anything that may start a change, the
 /// after-change step once it may run, the event step before its scripts, and its turn last.
@@ -72,6 +77,54 @@ class BaseScene : public Component {
   int GetEventID();
   int GetNextEventID();
 
+  // --- The item and skill pick lists (menus/picklists/). `slot` is the place in `exData` that holds the select
+  // number of the current entry, or -1. A first tap, or the focus, makes an entry current; a second, or A, picks it.
+  // ---
+
+  /// False, with a message to the player, when there is nothing to list.
+  bool OnItemList(int slot, bool isBattle);
+  /// On the field, true once the current item is picked. In battle, true after any choice: a pick opens the question.
+  bool SelectItemList(int slot, bool isBattle, bool isItemSelect);
+  /// The answer to the battle's question, once there is one. Yes closes the list.
+  std::optional<bool> YesNoItemList(int slot);
+  /// Closes the list, and is true, when the player backs out of it.
+  bool BackItemList();
+  void OffItemList();
+  void ItemListSelect(int slot, int newID, int oldID);
+  static void SetItemListText(int id, bool isUse);
+  static void SetItemListButtonActive(bool isActive);
+  static std::string GetCreateItemListNameText(int id);
+  static std::string GetCreateItemListSelectText(int id);
+  static std::string GetCreateItemListUseText(int id);
+
+  /// False, with a message to the player, when the member has no skill.
+  bool OnSkillList(int slot, bool isBattle, int charID, int partySlot, bool isSilence);
+  /// `None` while the list stays open; else `Back` or `Skill_Use`.
+  eButtonUniquType SelectSkillList(int slot, bool isBattle, int charID, bool isSilence, int battleSlot);
+  void OffSkillList();
+  void SkillListSelect(int slot, int newID, int oldID, bool isBattle, int charID);
+  /// An id of -1 empties the texts.
+  static void SetSkillListText(int charID, int id);
+  static std::string GetCreateSkillName(int id);
+  static std::string GetCreateSkillEf(int id);
+  static std::string GetCreateSkillFlg(int id);
+  static std::string GetCreateSkillLimit(int id);
+
+  // --- For any list ---
+
+  /// Says which of a list button's images flash; without one, its own does.
+  using ImageChooser = std::vector<Image*> (*)(ButtonAnimation& button);
+  /// The select number chosen in this frame, or -1. The keys come first; a tap takes the key focus with it.
+  static int ReadListChoice(ScrollController& list, int currentID);
+  static void SetListSelectImageData(ScrollController& list, int newID, int oldID, ImageChooser chooser = nullptr);
+  /// Highlights the first usable entry. Returns its select number, or -1.
+  static int SetInitListStartSelect(ScrollController& list, ImageChooser chooser = nullptr);
+  /// The zones are the parts of the screen in which a tap does not close a list.
+  void CreateListRect(int count) { listRect.assign(count, Rect()); }
+  void SetListRect(int index, const Node& panel);
+  /// A tap has just ended outside every zone.
+  bool IsCheckListRect() const;
+
   // --- State ---
 
   const eSceneKind sceneKind;
@@ -86,6 +139,8 @@ class BaseScene : public Component {
   virtual void OnSceneChangeAfterChild() {}
 
  private:
+  std::vector<Rect> listRect;
+  float ListRectWait = 0;  ///< The game time from which a tap outside counts.
   Ref<GEvent> gEvt;
   std::vector<std::function<void()>> updateAfterCallBack;
 };

@@ -11,7 +11,6 @@
 namespace vellmoor {
 
 class ButtonAnimation;
-class GridLayout;
 class ScrollView;
 
 /// Sits on the content node of a scroll view. A subclass says how many entries there are and fills a node for one.
@@ -31,6 +30,8 @@ class ScrollController : public Component {
   Node* GetStartNodeObject() const;
   /// The button of the live node with this select number; null when there is none.
   ButtonAnimation* FindButton(int selectNumber) const;
+  /// Keys are in use, and this list's buttons are the current focus group.
+  bool HasKeyFocus() const;
   /// Moves the key focus to the entry with this select number.
   void FocusEntry(int selectNumber);
   /// Makes a drag that starts on a list button scroll the list.
@@ -94,25 +95,24 @@ class ScrollController : public Component {
   float ContentLength() const { return Along(GetNode().Size()); }
 
   void SetUpScrollView();
-  void SetUpGrid();
+  void ArrangeNodes();
   void SizeContent();
   void ApplyMovement();
   void UpdateNode(int index, Node& entry);
   bool CheckListType();
 
+  void Recycle();
   void RecycleForward();
   void RecycleBackward();
   Vec2 RecycleShift(int cell) const;
   void Reuse(int index, Node& entry);
 
-  bool HasKeyFocus() const;
   int ReadKeyStep() const;
   void HardKeyStep();
-  void BringIntoView(const Node& entry);
+  void BringIntoView(int index);
 
   float scrollSpeed = 0.135f;
   Ref<ScrollView> scrollView;
-  Ref<GridLayout> grid;
   eListType UserSettingListType = eListType::Limit;
   /// The scroll position at which the pool was last aligned.
   float PrevFramePosition = 0;
@@ -120,7 +120,6 @@ class ScrollController : public Component {
   /// Where the first list started; later ones start there too.
   Vec2 InitAnchoredPosition;
   bool IsInitCreateLis = true;
-  TaskHandle gridRelease;
 };
 
 }  // namespace vellmoor

@@ -12,6 +12,8 @@ class ScrollItemList : public ScrollController {
 
   /// Owned, and usable in battle or on the field as `IsBattle` says.
   bool IsCheckItemKind(int id) const;
+  /// The item ids that the list shows.
+  std::vector<int> Entries() const;
 
   bool IsBattle = false;
 

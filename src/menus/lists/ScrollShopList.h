@@ -14,6 +14,8 @@ class ScrollShopList : public ScrollController {
 
   bool IsCheckSellItem(int id) const;
   bool IsCheckBuyItem(int kind) const;
+  /// The item ids that the list shows.
+  std::vector<int> Entries() const;
   /// Shows an item on a node; in the sell list, hides the node of an item that has run out.
   void SetNode(Node& entry, int itemID);
 
@@ -24,9 +26,6 @@ class ScrollShopList : public ScrollController {
  protected:
   void SetNodeCreateLength(int id) override;
   void SetNodeUnique(int index, Node& entry) override;
-
- private:
-  bool IsListed(int id) const;
 };
 
 }  // namespace vellmoor

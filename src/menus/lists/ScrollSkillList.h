@@ -17,6 +17,8 @@ class ScrollSkillList : public ScrollController {
 
   /// What flashes on the current entry in battle: the button and its ready mark.
   static std::vector<Image*> BattleFlashImages(ButtonAnimation& button);
+  /// The skills in a party member's battle slots, in slot order.
+  static std::vector<int> SkillIds(int partySlot);
 
   void Describe(Fields& fields) override;
 
@@ -31,9 +33,6 @@ class ScrollSkillList : public ScrollController {
   void SetNodeCreateLength(int id) override;
   void SetNodeUnique(int index, Node& entry) override;
   void Highlight(ButtonAnimation& button) override;
-
- private:
-  std::vector<int> SkillIds() const;
 };
 
 }  // namespace vellmoor

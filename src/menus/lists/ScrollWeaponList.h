@@ -17,6 +17,8 @@ class ScrollWeaponList : public ScrollController {
   /// The item is equipment of this kind, nobody wears the last copy, and the character may.
   static bool CanEquip(int id, int kind, int character);
   bool IsCheckItemKind(int id) const { return CanEquip(id, ItemID, CharaID); }
+  /// The item ids that the list shows.
+  std::vector<int> Entries() const;
 
   void Describe(Fields& fields) override;
 

@@ -1,6 +1,7 @@
 // The in-game menu: a scene of pages, one for each turn number.
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Template.h"
 #include "framework/scene/BaseScene.h"
+#include "framework/ui/eUIKind.h"
 
 namespace vellmoor {
 
@@ -15,6 +17,7 @@ class DirectionAnimation;
 class DirectionAnimationSet;
 class Image;
 class ScrollWeaponList;
+class Slider;
 class Text;
 
 class MenuScene : public BaseScene {
@@ -54,7 +57,7 @@ class MenuScene : public BaseScene {
     IS_LANGUAGE_CHANGE,
   };
 
-  MenuScene();
+  MenuScene() : BaseScene(eSceneKind::Menu) {}
 
   /// Fills the top page. The field calls it once the menu has loaded, and then hands over the party's animations.
   void UIInitSetting();
@@ -147,7 +150,6 @@ class MenuScene : public BaseScene {
   void ChangeEquipToStatus();
   int WornItemColumn() const;
   int WornItem() const;
-  static ScrollWeaponList& EquipList();
 
   // Help (MenuSceneHelp.cpp)
   void ChangeConfigToHelp();
@@ -208,7 +210,12 @@ class MenuScene : public BaseScene {
   std::vector<Walk> AnimList;
   /// Each page's portraits, by party slot.
   std::vector<ImageList> AnimCharList;
-  Ref<Node> HelpContent;
+
+  // Parts that are worked on in every frame, looked up when their page opens.
+  Ref<Node> HelpContent, chapterList;
+  Ref<Image> arrowImage;
+  Ref<ScrollWeaponList> equipList;
+  std::array<Ref<Slider>, 4> sliders;
 };
 
 }  // namespace vellmoor

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "framework/scene/BaseScene.h"
+#include "framework/ui/eUIKind.h"
 
 namespace vellmoor {
 
@@ -18,7 +19,7 @@ class TitleScene : public BaseScene {
   enum FloatSlot { F_LOAD_AFTER_FADE_WAIT, F_TOUCH_SCREEN_FADE_TIME };
   enum FlagSlot { IS_INIT_SET, IS_LOAD_AFTER_FADE_WAIT, IS_LOAD_START, IS_TOUCH_SCREEN, IS_NEW_GAME_CHECK_AGAIN };
 
-  TitleScene();
+  TitleScene() : BaseScene(eSceneKind::Title) {}
 
   /// Puts the title on its touch prompt; with `isInit`, also starts the music and the fade from black.
   void LoadAfterInitSetting(bool isInit);
