@@ -1,6 +1,7 @@
 #include "menus/MenuSupport.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/EnumNames.h"
 #include "engine/ui/Image.h"
@@ -38,6 +39,8 @@ void SetGauge(Node& fill, int value, int maximum) {
   const float share = maximum > 0 ? Clamp01(static_cast<float>(value) / static_cast<float>(maximum)) : 0;
   fill.SetSize({fill.Parent()->Size().x * share, fill.Size().y});
 }
+
+float WholePitches(float gap, float pitch) { return gap > 0 ? std::ceil(gap / pitch) * pitch : 0; }
 
 void DestroyChildren(Node& parent) {
   while (Node* child = parent.Child(parent.ChildCount() - 1)) {

@@ -32,6 +32,8 @@ void SetLabel(const Node& parent, std::string_view path, int number);
 void SetPicture(const Node& parent, std::string_view path, SpritePtr sprite);
 /// Gives a gauge's fill that share of its parent's width.
 void SetGauge(Node& fill, int value, int maximum);
+/// The shortest scroll by whole rows that closes a gap; 0 when there is no gap.
+float WholePitches(float gap, float pitch);
 /// The children leave the tree at once, so that new ones can take their places within the frame.
 void DestroyChildren(Node& parent);
 

@@ -1,7 +1,6 @@
 #include "menus/lists/ScrollController.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/scene/Fields.h"
 #include "engine/ui/Button.h"
@@ -315,10 +314,9 @@ void ScrollController::BringIntoView(int index) {
   const Vec2 moved = GetNode().AnchoredPosition() - InitAnchoredPosition;
   const float before = IsVertical() ? moved.y : -moved.x;
   const float start = (IsVertical() ? padding.top : padding.left) + pitch * static_cast<float>(index / rowCount);
-  const auto wholePitches = [pitch](float gap) { return gap > 0 ? std::ceil(gap / pitch) * pitch : 0; };
 
-  float scrolled = before + wholePitches(start + Along(cellSize) - ViewLength() - before);
-  scrolled -= wholePitches(scrolled - start);
+  float scrolled = before + WholePitches(start + Along(cellSize) - ViewLength() - before, pitch);
+  scrolled -= WholePitches(scrolled - start, pitch);
   if (listType != eListType::Infinite) {
     scrolled = std::clamp(scrolled, 0.0f, std::max(ContentLength() - ViewLength(), 0.0f));
   }

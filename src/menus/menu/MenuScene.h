@@ -59,6 +59,11 @@ class MenuScene : public BaseScene {
 
   MenuScene() : BaseScene(eSceneKind::Menu) {}
 
+  /// "hh:mm:ss".
+  static std::string FormatPlayTime(int seconds);
+  /// "Evasion + 5". `kind` is a GDH::AB_ constant.
+  static std::string GetEquipEffectString(int kind, int value);
+
   /// Fills the top page. The field calls it once the menu has loaded, and then hands over the party's animations.
   void UIInitSetting();
   /// Appends the next party member's walk. The menu keeps its own copy.
@@ -80,7 +85,7 @@ class MenuScene : public BaseScene {
   void RunTurn();
   void ChangePage(int turn, eUIKind from, eUIKind to);
   int AddImageList();
-  void ShowPartyPortraits(Node& row, int list);
+  void ShowPartyPortraits(const Node& row);
   void AddPortrait(Image& image, int partySlot, int list);
   void UpdateAnimList();
   SpritePtr GetAnimSprite(int index) const;
@@ -91,31 +96,31 @@ class MenuScene : public BaseScene {
 
   // The top page (MenuSceneTop.cpp)
   void TurnTop();
-  eButtonUniquType ReadTopKeys(eButtonUniquType tapped);
-  void FocusTopButton(int index);
+  static void SwitchTopArea();
+  static void FocusTopButton(int index);
   void UIPlayerSpaceSetting();
-  void UIPlayerSpaceSettingHP();
-  void UITopButtonState(bool isUse);
+  static void UIPlayerSpaceSettingHP();
+  static void UITopButtonState(bool isUse);
   void SetPlayTime();
   void SetStar();
   static std::string GetLevelText(int character);
-  static void ShowPartyHp(Text& label, Node& gauge);
+  static void ShowPartyHp(const Node& page, const char* labelPath, const char* gaugePath);
 
   // The chapter review (MenuSceneChapters.cpp)
   void UIChapterSpaceStting();
   void UIChapterDataSetting(int chapter);
   void ListChapterEntries(int chapter);
-  float AddChapterEntry(Node& list, int row, float top);
-  void ReadChapterKeys();
+  float AddChapterEntry(int row, float top);
+  bool ReadChapterKeys();
 
   // Recovery (MenuSceneRecovery.cpp)
   void ChangeTopToRecovary();
   void TurnRecovary();
   void UIRecovarySetting();
-  void UIRecovarySettingHp();
+  static void UIRecovarySettingHp();
   void UIRecovaryButtonState(int count, bool isHp);
   static void UIRecovaryButtonState(Node& button, bool isUse, bool isHp);
-  void SetRecovaryItemCount(int count);
+  static void SetRecovaryItemCount(int count);
   void RecoverWithItems(int hitPoints, int cost);
   void OfferRecoveryForStars();
   void RecovaryProc(int spent);
@@ -140,7 +145,7 @@ class MenuScene : public BaseScene {
   // Equipment (MenuSceneEquipment.cpp)
   void TurnEquip();
   void UIEquipSetting();
-  void UIEquipEffText(int item, const char* path);
+  void UIEquipEffText(int item, const char* path) const;
   void EquipListSelect(int newID, int oldID);
   void EquipStatusChangeText();
   void ShowStatusChange(const char* path, int change) const;
@@ -148,7 +153,6 @@ class MenuScene : public BaseScene {
   void ArrowAnimation();
   void UIEquipRelease();
   void ChangeEquipToStatus();
-  int WornItemColumn() const;
   int WornItem() const;
 
   // Help (MenuSceneHelp.cpp)
@@ -169,6 +173,7 @@ class MenuScene : public BaseScene {
   void ChangeConfigToTop();
   void AskTitleBack();
   void SendMail();
+  static void SaveSettings();
   void SetVersion();
   static void FocusConfigRow(int row);
 
@@ -177,6 +182,8 @@ class MenuScene : public BaseScene {
   void TurnDeepConfig();
   void TurnDeepConfigRows();
   void TurnDeepConfigOpenRow();
+  void OpenDeepConfigRow(bool isOpen);
+  void ChangeDeepConfigToConfig();
   void ApplyDeepConfig(int kind, int choice);
   void SetButtonLight(int kind, int choice);
   const ImageList* GetDeepConfigButtonImg(int kind) const;
