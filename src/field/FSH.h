@@ -17,6 +17,12 @@ struct FSH {
   static constexpr int SHOP_INIT_COUNT = 1;
   static constexpr int SHOP_MIN_COUNT = 1;
 
+  static constexpr const char* MAP_CHARA_FILE = "ev_map_c";
+  static constexpr const char* MAP_EVENTER_FILE = "ev_map_e";
+  static constexpr const char* MAP_START_EVENT_FILE = "ev_map_s";
+  static constexpr const char* ENCOUNT_LIST_LABEL = "ENCOUNT_LIST_DATA";
+  static constexpr const char* ENCOUNT_TABLE_LABEL = "ENCOUNT_TABLE_DATA";
+
   static constexpr int GUIDE_MES_FONT_SIZE = 36;
   static constexpr const char* STAR_TIMER_GET_TEXT = "★ + ";
 

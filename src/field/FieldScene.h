@@ -235,7 +235,7 @@ class FieldScene : public BaseScene {
   void PlaceFirstParty();
   void PlaceParty(Chip chip, int dir);
   void PlaceLeader(Vec3 position, int facing);
-  Steps<float> PlayMapDataScripts();
+  bool IsPassable(Chip chip) const;
   void PlayScript(const std::string& file, const std::string& label);
   void LoadImage();
   void SetMapChangeAfter();
@@ -259,6 +259,7 @@ class FieldScene : public BaseScene {
   // guide/FieldSceneGuide.cpp
   void CreateMapWalkData();
   Chip GuideGoal() const;
+  void ToggleGuide();
   void CreateGuide();
   void ProcGuide();
   void ProcGuidePosition();
@@ -289,11 +290,12 @@ class FieldScene : public BaseScene {
   void ShowReviewPage(bool isConfirmation);
 
   // shop/FieldSceneShop.cpp
+  void CreateShopList();
   void ShopProc();
   void ShopProcSelect();
   void ShopListSelect(int newID, int oldID);
   void ChooseShopItem(int id);
-  void OpenShopCheck(int id);
+  void OpenShopCheck(int id, int maxCount);
   void ShopProcCheck();
   void SetShopCount(int count);
   void CloseShopDeal();
@@ -304,6 +306,8 @@ class FieldScene : public BaseScene {
   int ShopUnitPrice(int id) const;
   ScrollShopList* ShopListContent();
 
+  /// A script closed the item list, and the pad is to come back once the script lets go.
+  bool isPadCanvasOwed = false;
   // Widgets that every frame touches, looked up once.
   Ref<Image> StarTimerImage, StarSecondImage;
   Ref<Button> MenuButton;

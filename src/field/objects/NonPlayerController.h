@@ -33,6 +33,8 @@ class NonPlayerController : public BaseCharacterController {
  protected:
   void Place();
   void Register();
+  /// Shown for certain when the flag test holds, else by chance; a rate of 0 is still one in a hundred.
+  bool CheckShow(int showFlag, int showRate);
 };
 
 }  // namespace vellmoor

@@ -26,6 +26,8 @@ class PanelGroup : public Object {
   /// Switches the first panel with that id along with a pressed one that is now in `state`.
   void SetConnectPanel(int panelId, int state, bool isReverse);
   void AllReset();
+  /// Starts the script of a puzzle that was solved while the field had no slot free for it.
+  void StartOwedEvent();
 
   int id = -1;
   int mapId = -1;
@@ -43,6 +45,8 @@ class PanelGroup : public Object {
  private:
   void Complete();
   void Disarm();
+
+  bool isEventOwed = false;
 };
 
 }  // namespace vellmoor
