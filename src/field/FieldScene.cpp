@@ -43,12 +43,11 @@ bool IsScreenCovered() {
 }  // namespace
 
 FieldScene* FieldScene::Current() {
-  const auto* scenes = SceneManager::Instance();
+  const auto* scenes = SceneManager::Find();
   return scenes ? scenes->GetScene<FieldScene>(eSceneKind::Field) : nullptr;
 }
 
 void FieldScene::Describe(Fields& fields) {
-  BaseScene::Describe(fields);
   fields("mapData", mapData);
   fields("tileSetSC", tileSetSC);
   fields("MapDataSC", MapDataSC);
@@ -96,7 +95,6 @@ void FieldScene::Describe(Fields& fields) {
 }
 
 void FieldScene::OnCreate() {
-  sceneKind = eSceneKind::Field;
   Init();
   InitEx(EX_INT_LEN, EX_FLOAT_LEN, EX_STR_LEN, EX_IS_LEN);
   for (int slot : {I_CHANGE_MAP_ID, I_CHANGE_MAP_X, I_CHANGE_MAP_Y, I_CHANGE_MAP_DIR, I_CHANGE_SCENE_KIND,

@@ -89,6 +89,8 @@ class FieldScene : public BaseScene {
   /// The arguments of `OnShop`.
   static constexpr int SHOP_BUY = 0, SHOP_SELL = 1;
 
+  FieldScene() : BaseScene(eSceneKind::Field) {}
+
   /// The registered field scene; null while another scene runs.
   static FieldScene* Current();
 

@@ -1,7 +1,6 @@
 #include "field/FieldSupport.h"
 
 #include "framework/audio/AudioManager.h"
-#include "framework/audio/SeList.h"
 #include "framework/textures/OriginalTexture.h"
 
 namespace vellmoor::field_support {
@@ -27,9 +26,7 @@ void ShowNotice(const std::string& text, int fontSize) {
   Events().SetSystemMessage(false, text, true, kNoticeHeadStart, GEvent::SYS_MES_SP_DEFAULT, fontSize);
 }
 
-void PlaySound(int id) { AudioManager::Instance()->PlaySe(eSeNameExtension::GetName(static_cast<eSeName>(id))); }
-
-void PlayCancelSound() { PlaySound(static_cast<int>(SeList::Instance()->canselSe)); }
+void PlaySound(int id) { AudioManager::Instance()->PlaySe(static_cast<eSeName>(id)); }
 
 std::string ItemName(int id) {
   return MasterTables::HasRow(Data().itemStr, id) ? Data().itemStr[id][DLDH::IT_STR_NAME] : std::string();
@@ -38,7 +35,7 @@ std::string ItemName(int id) {
 SpritePtr ItemPicture(int id) {
   if (!MasterTables::HasRow(Data().itemData, id)) return nullptr;
   const auto& row = Data().itemData[id];
-  return OriginalTexture::Instance()->GetItemSprite(row[DLDH::IT_IMG_KIND], row[DLDH::IT_IMG_NUM]);
+  return OriginalTexture::At(Textures().ItemSprite, row[DLDH::IT_IMG_KIND], row[DLDH::IT_IMG_NUM]);
 }
 
 void GivePartyExp(int amount) {

@@ -8,6 +8,7 @@
 #include "events/GEvent.h"
 #include "field/characters/CharacterManager.h"
 #include "framework/input/HardKeyManager.h"
+#include "framework/textures/OriginalTexture.h"
 #include "framework/ui/UIManager.h"
 #include "gamestate/OriginalGameData.h"
 
@@ -17,6 +18,7 @@ inline OriginalGameData& Data() { return *OriginalGameData::Instance(); }
 inline GEvent& Events() { return *GEvent::Instance(); }
 inline CharacterManager& Characters() { return *CharacterManager::Instance(); }
 inline UIManager& Ui() { return *UIManager::Instance(); }
+inline OriginalTexture& Textures() { return *OriginalTexture::Instance(); }
 inline HardKeyManager& Keys() { return *HardKeyManager::Instance(); }
 
 /// Ends a list of records, or a list of words inside one.
@@ -38,7 +40,6 @@ void SkipFlagsAndTexts(GEvent& evt, int flags, int texts);
 /// A system message of the field's own, which the player can dismiss almost at once.
 void ShowNotice(const std::string& text, int fontSize = -1);
 void PlaySound(int id);
-void PlayCancelSound();
 
 /// Empty, or null, for an item that the table lacks.
 std::string ItemName(int id);

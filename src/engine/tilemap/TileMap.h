@@ -20,6 +20,8 @@ class TileMap : public Visual {
   bool Load(const std::string& mapName, const std::string& tileSetName);
   bool SetTileSet(const std::string& tileSetName) { return Load(std::string(map), tileSetName); }
 
+  const std::string& MapName() const { return map; }
+  const std::string& TileSetName() const { return tileSet; }
   bool HasMap() const { return width > 0; }
   /// In cells; 0 without a map.
   int Width() const { return width; }

@@ -31,7 +31,7 @@ T* FieldWidget(const std::string& path) {
 /// The small chapter's text on one line.
 std::string GoalLine(int row) {
   if (!MasterTables::HasRow(Data().chSStr, row)) return {};
-  const bool isEnglish = LocaleManager::Instance()->m_now_language == eLocaleLanguage::EN;
+  const bool isEnglish = LocaleManager::NowLanguage() == eLocaleLanguage::EN;
   return Util::StringReplace(Data().chSStr[row][DLDH::CH_S_STR_TEXT], "%r", isEnglish ? " " : "");
 }
 
@@ -70,7 +70,7 @@ void FieldScene::TimerProc(bool isInit) {
   if (!isAdded) return;
   if (StarTimerImage->GetNode().IsActiveInHierarchy()) {
     GetItemText()->SetText(FSH::STAR_TIMER_GET_TEXT + std::to_string(GDH::HRP_REC_VALUE));
-    PlaySound(static_cast<int>(SeList::Instance()->getSe));
+    SeList::Play(&SeList::getSe);
   }
   StartTimerFlash(kRising);
 }

@@ -26,11 +26,6 @@ std::vector<MapIcons::Marked> MapIcons::ClosedObjects(const FieldScene& field) {
   return marked;
 }
 
-SpritePtr MapIcons::Picture(int icon) {
-  const auto& sheet = OriginalTexture::Instance()->MapIconSprite;
-  return MasterTables::HasRow(sheet, icon) ? sheet[icon] : nullptr;
-}
-
 Vec2 MapIcons::Project(const FieldScene& field, Vec3 position, Vec2 pictureSize) {
   const TileMap& map = *field.mapData;
   if (!map.HasMap()) return {};
@@ -40,7 +35,7 @@ Vec2 MapIcons::Project(const FieldScene& field, Vec3 position, Vec2 pictureSize)
 Node* MapIcons::Copy(const Node& pattern, Vec2 position, int icon) {
   Node* copy = Template::Of(pattern).Instantiate(pattern.Parent(), Vec3(position, 0));
   copy->name = "Icon";
-  copy->GetComponent<Image>()->sprite = Picture(icon);
+  copy->GetComponent<Image>()->sprite = OriginalTexture::At(Textures().MapIconSprite, icon);
   copy->SetActive(true);
   return copy;
 }

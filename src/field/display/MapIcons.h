@@ -18,11 +18,9 @@ struct MapIcons {
 
   /// The chests and then the gates that wait to be opened.
   static std::vector<Marked> ClosedObjects(const FieldScene& field);
-  /// Null for an icon that the sheet lacks.
-  static SpritePtr Picture(int icon);
   /// Where a world position falls on a picture of the map, from the picture's top left.
   static Vec2 Project(const FieldScene& field, Vec3 position, Vec2 pictureSize);
-  /// A shown copy of `pattern`, beside it.
+  /// A shown copy of `pattern`, beside it. An icon that the sheet lacks shows nothing.
   static Node* Copy(const Node& pattern, Vec2 position, int icon);
 };
 

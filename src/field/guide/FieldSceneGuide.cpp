@@ -4,6 +4,7 @@
 #include "engine/tilemap/TileMap.h"
 #include "field/FieldScene.h"
 #include "field/FieldSupport.h"
+#include "framework/audio/SeList.h"
 #include "framework/locale/LocaleTextNames.h"
 
 namespace vellmoor {
@@ -20,7 +21,7 @@ float ArrowAngle(AStar::sPoint from, AStar::sPoint to) {
 
 void ShowRefusal(int textId) {
   ShowNotice(LocaleTextNames::GetLocaleText(textId), FSH::GUIDE_MES_FONT_SIZE);
-  PlayCancelSound();
+  SeList::Play(&SeList::canselSe);
 }
 
 }  // namespace

@@ -83,7 +83,7 @@ void FieldScene::StartMapChange() {
   LoadingManager& overlay = *LoadingManager::Instance();
   overlay.InitAction(true, false);
   overlay.SetAction([field = Ref<FieldScene>(this)] { return LoadMapChange(field); }, kMapChangeSteps);
-  overlay.LoadStart(-1, -1);
+  overlay.LoadStart();
 }
 
 Steps<float> FieldScene::LoadMapChange(Ref<FieldScene> field) {
@@ -92,7 +92,7 @@ Steps<float> FieldScene::LoadMapChange(Ref<FieldScene> field) {
   const std::array<Node*, kMapChangeSteps> parents{field->npcParent, field->eventerParent, field->encParent};
   for (Node* parent : parents) {
     DestroyChildren(*parent);
-    while (parent->ChildCount() > 0) co_yield -1.f;
+    while (parent->ChildCount() > 0) co_yield LoadingManager::NO_FRACTION;
     ++LoadingManager::Instance()->NowProcCount;
   }
   for (auto load = field->LoadingMapData(field->exData[I_CHANGE_MAP_ID], false); load.Next();) co_yield load.Current();
@@ -101,7 +101,7 @@ Steps<float> FieldScene::LoadMapChange(Ref<FieldScene> field) {
 
 Steps<float> FieldScene::LoadingMapData(int mapID, bool isInit) {
   BeginMapLoad(mapID, isInit);
-  co_yield -1.f;
+  co_yield LoadingManager::NO_FRACTION;
 
   if (isInit) {
     PlaceFirstParty();
@@ -110,7 +110,7 @@ Steps<float> FieldScene::LoadingMapData(int mapID, bool isInit) {
   }
   for (const DataScript& script : DataScriptsOf(CurrentMap())) {
     PlayScript(script.file, script.label);
-    co_yield -1.f;
+    co_yield LoadingManager::NO_FRACTION;
   }
   LoadImage();
   SceneChangeAfterProc(!isInit);

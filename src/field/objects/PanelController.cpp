@@ -10,6 +10,9 @@ using namespace field_support;
 
 namespace {
 
+// Animations of the set
+constexpr int kNormalPictures = 0, kStartPictures = 1, kGoalPictures = 2;
+// Facings of each
 constexpr int kMarkLook = DirectionAnimationSet::kDown, kIdleLook = DirectionAnimationSet::kUp;
 constexpr int kOnLook = DirectionAnimationSet::kLeft, kOffLook = DirectionAnimationSet::kRight;
 
@@ -31,6 +34,7 @@ void PanelController::CreatePanel(int panelId, int x, int y, GEvent& evt, PanelG
   connectIdList = ReadWordsUntil(evt, kListEnd);
   IsConnectReverse = evt.GetReadEventBool();
   IsDummy = evt.GetReadEventBool();
+  animCtrl->animationIndex = type == TYPE_START ? kStartPictures : type == TYPE_GOAL ? kGoalPictures : kNormalPictures;
   group.PanelList.push_back(this);
   RefreshLook();
 }

@@ -46,7 +46,7 @@ bool IsCheckSceneChangeEnd(int target) {
   const eSceneKind kind = target == BSH::CHANGE_SCENE_BATTLE ? eSceneKind::Battle
                           : target == BSH::CHANGE_SCENE_MENU ? eSceneKind::Menu
                                                              : eSceneKind::Title;
-  return SceneManager::Instance()->GetScene<BaseScene>(kind) != nullptr;
+  return SceneManager::Instance()->GetScene(kind) != nullptr;
 }
 
 void PauseFieldEffects() {
@@ -149,7 +149,7 @@ void FieldScene::QueueSceneChange(bool showBar) {
   LoadingManager& overlay = *LoadingManager::Instance();
   overlay.InitAction(showBar, false);
   overlay.SetAction([field = Ref<FieldScene>(this)] { return ChangeScene(field); }, 1);
-  overlay.LoadStart(-1, -1);
+  overlay.LoadStart();
 }
 
 Steps<float> FieldScene::ChangeScene(Ref<FieldScene> field) {
@@ -159,11 +159,11 @@ Steps<float> FieldScene::ChangeScene(Ref<FieldScene> field) {
   const int target = field->exData[I_CHANGE_SCENE_KIND];
   field->ParkObjects();
 
-  for (auto load = SceneChangeManager::Instance()->ChangeSceneAsync_2(SceneNameOf(target)); load.Next();) {
+  for (auto load = SceneChangeManager::ChangeSceneAsync_2(SceneNameOf(target)); load.Next();) {
     co_yield load.Current();
   }
   ++LoadingManager::Instance()->NowProcCount;
-  while (!IsCheckSceneChangeEnd(target)) co_yield -1.f;
+  while (!IsCheckSceneChangeEnd(target)) co_yield LoadingManager::NO_FRACTION;
 
   switch (target) {
     case BSH::CHANGE_SCENE_BATTLE: ArriveAtBattle(); break;
@@ -206,7 +206,7 @@ void FieldScene::HoldDataAllPrev(int scene) {
   EffectManager::Instance()->PauseOff(EffectManager::SCENE_KIND_FIELD);
   EffectManager::Instance()->TrakingPauseOff(EffectManager::SCENE_KIND_FIELD);
   const std::string& music = Hold().SaveFieldBgm;
-  if (music.find("jingle") == std::string::npos) AudioManager::Instance()->PlayBgm(music, -1, -1);
+  if (music.find("jingle") == std::string::npos) AudioManager::Instance()->PlayBgm(music);
   SetMapMainEventEnd(true);
 }
 

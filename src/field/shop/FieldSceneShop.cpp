@@ -212,7 +212,7 @@ void FieldScene::SetShopCount(int count) {
 void FieldScene::CloseShopDeal() {
   const int id = exData[I_SHOP_CH_ID];
   const int sign = isEx[IS_SHOP_BUY] ? 1 : -1;
-  PlaySound(static_cast<int>(SeList::Instance()->shopSe));
+  SeList::Play(&SeList::shopSe);
   Data().AddItem(id, sign * exData[I_SHOP_CH_COUNT]);
   Data().SetUserGold(Data().UserGold() - sign * exData[I_SHOP_CH_GOLD]);
   SetShopUserGold();
