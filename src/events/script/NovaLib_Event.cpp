@@ -40,6 +40,11 @@ int NovaLib_Event::StartSetEventer(const std::string& file, const std::string& e
   return SetEventer(file.empty() ? Running().fileName : file, eventer);
 }
 
+bool NovaLib_Event::HasFreeSlot(eSceneKind kind) {
+  SetUseEventNumber(kind);
+  return FindFreeSlot(UseEventNumberMin, UseEventNumberMax) >= 0;
+}
+
 void NovaLib_Event::SetUseEventNumber(eSceneKind kind) {
   UseEventNumberMin = kind == eSceneKind::Battle ? FIRST_BATTLE_SLOT : 0;
   UseEventNumberMax = kind == eSceneKind::Field ? FIRST_BATTLE_SLOT - 1 : LAST_SLOT;

@@ -52,6 +52,7 @@ class NovaLib_Event : public SingletonComponent<NovaLib_Event> {
   int SetEventer(const std::string& file, const std::string& eventer, eSceneKind kind);
   /// For commands: -1 when the flag test fails, and no file name means the running script's file.
   int StartSetEventer(const std::string& file, const std::string& eventer, int flag);
+  bool HasFreeSlot(eSceneKind kind);
   void SetUseEventNumber(eSceneKind kind);
   void DeleteEventer(int slot);
   void DeleteAllEventer();

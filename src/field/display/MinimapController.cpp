@@ -1,6 +1,7 @@
 #include "field/display/MinimapController.h"
 
 #include <algorithm>
+#include <glm/common.hpp>
 
 #include "engine/scene/Fields.h"
 #include "engine/ui/Image.h"
