@@ -12,7 +12,7 @@ class FieldScene;
 /// Plays the field as a player would: with the stick and the A key or, without a controller, on the touch pad.
 class FieldPlayer {
  public:
-  explicit FieldPlayer(Driver& driver) : driver(driver) {}
+  explicit FieldPlayer(Driver& driver) : usesPad(driver.GetOptions().touchOnly), driver(driver) {}
 
   /// The field is there and idle: no script, window, fade or load, and its buttons answer.
   static bool IsFree();
@@ -30,7 +30,7 @@ class FieldPlayer {
   void Confirm();
 
   /// Walk on the touch pad even though a controller is connected.
-  bool usesPad = driver.GetOptions().touchOnly;
+  bool usesPad;
 
  private:
   void Walk(Chip goal, bool stopsBeside);
