@@ -78,6 +78,8 @@ TemporaryFolder::~TemporaryFolder() {
 Driver::Driver(Options wanted) : dice(wanted.engine.seed), options(std::move(wanted)) {
   Engine::Settings& settings = options.engine;
   if (settings.dataFolders.empty()) settings.dataFolders = {ProgramFolder() / "testdata", ProgramFolder() / "data"};
+  if (!options.game.empty())
+    settings.dataFolders.insert(settings.dataFolders.begin(), ProgramFolder() / "testdata" / "games" / options.game);
   if (settings.saveFolder.empty()) settings.saveFolder = temporarySaves.path;
   StartEngine();
   AddEngineSteps(*this);

@@ -52,6 +52,8 @@ class Driver {
     Engine::Settings engine;
     /// No controller is connected, not even the keyboard.
     bool touchOnly = false;
+    /// A game of tests/fixtures/games/ to lay over the data.
+    std::string game;
   };
   struct VisibleText {
     Text* text;

@@ -15,6 +15,7 @@ int main(int argc, char** argv) {
   program.add_option("--seed", options.engine.seed, "The seed of all chance");
   program.add_option("--lang", options.engine.deviceLanguage, "The device's language");
   program.add_flag("--touch-only", options.touchOnly, "Connect no controller, not even the keyboard");
+  program.add_option("--game", options.game, "Lay this game of tests/fixtures/games over the data");
   program.add_option("--scene", scene, "Load this scene file in place of the game");
   program.add_option("script", script, "The steps; - for standard input")->required();
   if (const auto status = ParseCommandLine(program, argc, argv)) return *status;
