@@ -5,6 +5,7 @@
 #include "menus/lists/ScrollShopList.h"
 #include "menus/lists/ScrollSkillList.h"
 #include "menus/lists/ScrollWeaponList.h"
+#include "menus/menu/HelpStateIcon.h"
 #include "menus/menu/MenuScene.h"
 #include "menus/menu/MenuSliderMethod.h"
 #include "menus/spending/ConsumeCheckUI.h"
@@ -15,7 +16,8 @@ namespace vellmoor {
 
 void RegisterMenusComponents() {
   ComponentRegistry::Add<CustomScrollView, ScrollItemList, ScrollShopList, ScrollSkillList, ScrollWeaponList>();
-  ComponentRegistry::Add<ConsumeCheckUI, TitleScene, InputFieldController, MenuScene, MenuSliderMethod>();
+  ComponentRegistry::Add<ConsumeCheckUI, TitleScene, InputFieldController, MenuScene, MenuSliderMethod,
+                         HelpStateIcon>();
 }
 
 }  // namespace vellmoor

@@ -69,7 +69,7 @@ constexpr TextRow ROWS[] = {
   {ID(BUF_CONCENT_ID), "集中", "Concentration"},
   {ID(BUF_BARRIER_BUF_ID), "状態バリア", "Status Barrier"},
   {ID(BUF_BARRIER_ID), "バリア", "Barrier"},
-  {ID(BUF_BIKILT_ID), "バイキルト", "Empower"},
+  {ID(BUF_BIKILT_ID), "剛力", "Empower"},
   {ID(BUF_EL_RESIST_ID), "属性耐性", "Element Resistance"},
   {ID(BUF_EL_MUKOU_ID), "属性無効", "Element Ineffective"},
   // Statuses and resistances
@@ -453,7 +453,7 @@ constexpr TextRow ROWS[] = {
   {ID(HELP_BUF_GENEI_ID), "幻影：攻撃を必ず回避する", "Mirage: always evade."},
   {ID(HELP_BUF_SYUTYU_ID), "集中：攻撃が必ずクリティカルになる", "Concentration: attacks are always critical."},
   {ID(HELP_BUF_BARIA_ID), "バリア：受けるダメージが半分になる", "Barrier: damage taken is halved."},
-  {ID(HELP_BUF_GOURIKI_ID), "バイキルト：与えるダメージが2倍になる", "Empower: damage dealt is doubled."},
+  {ID(HELP_BUF_GOURIKI_ID), "剛力：与えるダメージが2倍になる", "Empower: damage dealt is doubled."},
   {ID(HELP_BUF_CR_UP_ID), "クリティカル率アップ：クリティカル率 +30", "Critical Up: Critical Rate +30."},
   {ID(HELP_BUF_STATUS_TEXT_ID), "能力の変化", "Stat Changes"},
   // Language
