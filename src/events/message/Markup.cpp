@@ -58,7 +58,8 @@ SpanTag ReadSpanTag(std::string_view text, std::size_t start) {
 std::string_view CharAt(std::string_view text, std::size_t position) {
   if (position >= text.size()) return {};
   std::size_t end = position + 1;
-  while (end < text.size() && IsContinuationByte(text[end])) ++end;
+  const bool isAscii = static_cast<unsigned char>(text[position]) < 0x80;
+  while (!isAscii && end < text.size() && IsContinuationByte(text[end])) ++end;
   return text.substr(position, end - position);
 }
 

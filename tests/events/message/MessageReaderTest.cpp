@@ -41,7 +41,7 @@ TEST(MessageReader, ShowsAsMuchInAFrameAsItsPaceAllows) {
       {"あいうえお%wか", 2, false, false, "あい"}, {"abcdef%wg", 1, true, false, "abcdef"},
       {"abcdef%wg", 1, false, true, "a"},          {"abcdef%wg", 0, false, false, "abcdef"},
       {"%Sabc%wg", 1, false, false, "abc"},        {"ab%rcd%ref", -2, false, false, "abc"},
-      {"%x%ka%%b", 2, false, false, "a%"},
+      {"%x%ka%%b", 2, false, false, "a%"},         {"%Sa%w\x80", 0, false, false, "a"},
   };
   for (const auto& c : cases) {
     Reader reader(c.message);
