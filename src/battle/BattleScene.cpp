@@ -13,6 +13,7 @@
 #include "framework/scene/eSceneKind.h"
 #include "framework/ui/UIManager.h"
 #include "gamestate/OriginalGameData.h"
+#include "platform/CaptureManager.h"
 
 namespace vellmoor {
 namespace {
@@ -121,6 +122,10 @@ void BattleScene::OnFrame() {
 /// Steps whatever may stand in the battle's way: the debug pages, a screenshot, the event windows and the scripts.
 bool BattleScene::IsHeld() {
   if (debug().IsDebugProc) return true;
+  if (CaptureManager* capture = CaptureManager::Find()) {
+    capture->ProcCapture();
+    if (capture->IsCheckCapture()) return true;
+  }
   return !UpdateBefore() || IsPlayAllEventNowPlaying();
 }
 

@@ -135,13 +135,44 @@ void BattleScene::OfferSureCritical() {
   });
 }
 
-bool BattleScene::SetItem() { return ToInputCommandAction(ePartyStep::NotAction); }
+bool BattleScene::SetItem() {
+  if (CheckTurnTimeWait() != eTurnWait::FirstRun) return true;
+  exData[I_ITEM_LIST_ID] = -1;
+  return OnItemList(I_ITEM_LIST_ID, true) ? GoTo(BTSH::TURN_ITEM_SELECT, NE_AC_WAIT_IT_CALC)
+                                          : ToInputCommandAction(ePartyStep::NotAction);
+}
 
-bool BattleScene::SelectItem() { return ToInputCommandAction(ePartyStep::NotAction); }
+bool BattleScene::SelectItem() {
+  if (CheckTurnTimeWait() == eTurnWait::Waiting || SelectItemList(I_ITEM_LIST_ID, true, true)) return true;
+  const std::optional<bool> isUsed = YesNoItemList(I_ITEM_LIST_ID);
+  const bool isClosed = isUsed ? *isUsed : BackItemList();
+  if (!isClosed) return true;
 
-bool BattleScene::SetSkill() { return ToInputCommandAction(ePartyStep::NotAction); }
+  hardKey().SetGroup(eHardKeyButtonKind::Battle_Command, 0);
+  const int item = exData[I_ITEM_LIST_ID];
+  if (!isUsed || !dt().HasRow(dt().itemData, item)) return ToInputCommandAction(ePartyStep::NotAction);
+  if (!dt().isItem[item][DLDH::IT_IS_USE_INF]) dt().AddItem(item, -1);
+  return StartPartyAction(BTSH::TURN_CALC_ITEM, -1, dt().itemData[item][DLDH::IT_SK], item);
+}
 
-bool BattleScene::SelectSkill() { return ToInputCommandAction(ePartyStep::NotAction); }
+bool BattleScene::SetSkill() {
+  if (CheckTurnTimeWait() != eTurnWait::FirstRun) return true;
+  exData[I_SKILL_LIST_ID] = -1;
+  const bool isOpen = OnSkillList(I_SKILL_LIST_ID, true, exData[I_USE_SKILL_CHARA], exData[I_SKILL_SEL_NUM_CHAR],
+                                  dt().IsCheckSilence(GDH::BT_ST_PLAYER));
+  return isOpen ? GoTo(BTSH::TURN_SKILL_SELECT, NE_AC_WAIT_SK_CALC) : ToInputCommandAction(ePartyStep::NotAction);
+}
+
+bool BattleScene::SelectSkill() {
+  if (CheckTurnTimeWait() == eTurnWait::Waiting) return true;
+  const int slot = exData[I_SKILL_SEL_NUM_CHAR];
+  const Command result =
+      SelectSkillList(I_SKILL_LIST_ID, true, exData[I_USE_SKILL_CHARA], dt().IsCheckSilence(GDH::BT_ST_PLAYER), slot);
+  if (result != Command::Skill_Use && result != Command::Back) return true;
+  hardKey().ResotreGroupSave(kButtons);
+  return result == Command::Back ? ToInputCommandAction(ePartyStep::NotAction)
+                                 : StartPartyAction(BTSH::TURN_CALC_SKILL, slot, exData[I_SKILL_LIST_ID]);
+}
 
 /// Nothing for a pass, or a skill that cannot be used now.
 std::optional<eButtonUniquType> BattleScene::EnemyCommandOf(int patternSlot) {

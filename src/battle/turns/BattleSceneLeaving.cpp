@@ -18,6 +18,7 @@
 #include "framework/ui/UIManager.h"
 #include "gamestate/OriginalGameData.h"
 #include "menus/title/TitleScene.h"
+#include "platform/CaptureManager.h"
 
 namespace vellmoor {
 namespace {
@@ -82,6 +83,7 @@ void BattleScene::ArriveAtTitle() {
   dt().SaveGameData(false, SDH::FILE_KIND_ORIGINAL, SDH::SD_KIND_ORIGINAL_ALL);
   SceneChangeDataHold::Instance()->AllDataClear();
   SceneManager::Instance()->GetScene<TitleScene>(eSceneKind::Title)->LoadAfterInitSetting(true);
+  if (CaptureManager* capture = CaptureManager::Find()) capture->SetActive(false);
 }
 
 void BattleScene::ArriveAtField() {

@@ -1,0 +1,179 @@
+// The turn machine in the real scene: the order of things, and the places where a battle could hang or go astray.
+#include "battle/ArenaTest.h"
+#include "engine/core/Random.h"
+#include "engine/ui/Image.h"
+#include "framework/effects/EffectManager.h"
+#include "framework/textures/OriginalTexture.h"
+
+namespace vellmoor {
+namespace {
+
+using testing::ElementsAre;
+
+class BattleTurns : public ArenaTest {
+ protected:
+  /// From now on, lists each action as it starts to be shown: "side:code".
+  void RecordActions() {
+    driver.afterFrame = [this, wasShowing = false]() mutable {
+      const bool isShowing = BattleScene::Current() && Battle().TurnState() == BTSH::TURN_TALK_OF;
+      if (isShowing && !wasShowing) {
+        actions.push_back(std::to_string(Battle().exData[BattleScene::I_PLAYER_KIND]) + ":" +
+                          std::to_string(Battle().exData[BattleScene::I_TALK_PREV_ACTION]));
+      }
+      wasShowing = isShowing;
+    };
+  }
+
+  void BuyRevival() { driver.Run("tap-text Recover\ntap-text Yes\nuntil-no-text \"for recovery\""); }
+
+  std::vector<std::string> actions;
+};
+
+TEST_F(BattleTurns, RegenerationComesBeforeASidesActionAndPoisonAfterIt) {
+  Begin("dummy");
+  for (int side : {kParty, kEnemy}) Data().btST[side][GDH::ST_RE] = Data().btST[side][GDH::ST_PO] = 3;
+  Data().btST[kEnemy][GDH::ST_PA] = 1;
+  RecordActions();
+  Round(Guard());
+  EXPECT_THAT(actions, ElementsAre("0:5", "0:8", "1:4", "1:3", "1:8", "0:4"));
+  EXPECT_EQ(HitPoints(kParty), 200);
+  EXPECT_EQ(HitPoints(kEnemy), 950);
+}
+
+TEST_F(BattleTurns, ASkippedTurnCostsOnlyTheNextAction) {
+  Begin("dummy");
+  Battle().SetTurnSkip();
+  RecordActions();
+  Round(Guard());
+  Round(Guard());
+  EXPECT_THAT(actions, ElementsAre("0:5", "0:5", "1:10"));
+}
+
+TEST_F(BattleTurns, AnEnemyPassesOverEmptySlotsAndAttacksWhenAllAreUseless) {
+  Begin("caster");  // skill, pass, skill, pass, skill
+  Round(Guard());
+  Round(Guard());
+  EXPECT_EQ(Data().btCount[kEnemy][GDH::BT_COUNT_SK], 2);
+  EXPECT_EQ(Battle().exData[BattleScene::I_EN_AC_COUNT], 3);
+
+  Data().TableAction[1] = 42;
+  Round(Skill("Shush"));
+  EXPECT_EQ(Data().btCount[kEnemy][GDH::BT_COUNT_SK], 2);
+  EXPECT_EQ(Data().btCount[kEnemy][GDH::BT_COUNT_AT], 1);
+}
+
+TEST_F(BattleTurns, ActionsWithoutAnEffectStillShowTheirNumbersAndEnd) {
+  Begin("dummy");
+  Data().dataChara[0][SDH::SD_CHAR_EQUIP_AT] = -1;
+  Round();
+  EXPECT_LT(HitPoints(kEnemy), 1000);
+
+  fighter.Give(Skill("Shrug"));
+  driver.Until("the miss", [] { return Battle().isEx[BattleScene::IS_TALK_MISS]; });
+  driver.Until("the next command", [] { return Battle().IsAwaitingCommand(); });
+}
+
+TEST_F(BattleTurns, AnEvadedHitOfAComboLeavesNoMissForALaterAction) {
+  Begin("dummy");
+  Data().btAB[kEnemy][GDH::AB_AV] = Data().btAB[kParty][GDH::AB_CO] = 50;
+  Data().btST[kEnemy][GDH::ST_PA] = 1;
+  fighter.Give({});
+  // Let the commands slide away, and script the draws in the last frame of the wait.
+  driver.Until("the blow", [] { return Battle().exDataf[BattleScene::F_RUN_INIT_WAIT_TIME] <= Time::Delta(); });
+  Random::Script({0, 0, 99, 99, 99, 1.0});
+  driver.Until("the enemy's lost turn", [] {
+    return Battle().TurnState() == BTSH::TURN_ON_EFFECT && Battle().exData[BattleScene::I_PLAYER_KIND] == kEnemy;
+  });
+  EXPECT_EQ(HitPoints(kEnemy), 994) << "the second hit alone: 10 * 10 / 20 + 1";
+  EXPECT_EQ(Battle().exData[BattleScene::I_BT_NUM_VIEW_ID], -1);
+}
+
+TEST_F(BattleTurns, TheDefenderAnswersTheAttackersCriticalHit) {
+  Begin("caster");
+  fighter.Give(Guard());
+  driver.Run("until-text \"Behind me!\"\nuntil-text Poke!\nuntil-text \"That one hurt!\"");
+}
+
+TEST_F(BattleTurns, AnOrderIsPreparedOnceAndAlwaysEnds) {
+  constexpr int kWren = 2;
+  Data().AddParty(kWren);
+  driver.Run("event ev_arena orders\nuntil-text Three.");
+  EXPECT_EQ(Part<Image>(eUIKind::Canvas_Battle_Talk, "Window/Icon").sprite,
+            OriginalTexture::Instance()->PartySprite[1]);
+  EXPECT_EQ(std::ranges::count_if(EffectManager::Instance()->viewList,
+                                  [](const auto& view) { return view.isView && view.isWaiting; }),
+            1);
+
+  RecordActions();
+  driver.Until("the first command", [] { return Battle().IsAwaitingCommand(); });
+  EXPECT_THAT(actions, ElementsAre("1:29")) << "the party keeps its turn";
+  EXPECT_FALSE(Battle().isEx[BattleScene::IS_PREV_EV]);
+  EXPECT_EQ(HitPoints(kParty), 290);
+  EXPECT_EQ(Data().btCount[kEnemy][GDH::BT_COUNT_SK], 0) << "an ordered skill is free";
+}
+
+TEST_F(BattleTurns, AScanThatWasBrokenOffSkipsNoEventOfTheNextTiming) {
+  Begin("orders");
+  EXPECT_EQ(Data().UserGold(), 1);
+  Round(Guard());
+  EXPECT_TRUE(Data().IsCheckSleep(kEnemy));
+  EXPECT_EQ(Data().UserGold(), 2);
+}
+
+TEST_F(BattleTurns, ARevivalAfterADeadlyOrderGoesOnAsNormal) {
+  driver.Run("event ev_arena supplies\nwait 5\nevent ev_arena doom");
+  BuyRevival();
+  driver.Until("a command", [] { return Battle().IsAwaitingCommand(); });
+  EXPECT_EQ(Data().UserGold(), 2) << "the events before the party's action start from the first again";
+  RecordActions();
+  Round();
+  EXPECT_THAT(actions, ElementsAre("0:5", "1:10"));
+  EXPECT_EQ(HitPoints(kParty), 200) << "the poison of the deadly blow is gone for good";
+}
+
+TEST_F(BattleTurns, WhenBothSidesFallTheBattleIsLostButARevivalWinsIt) {
+  driver.Run("event ev_arena supplies\nwait 5");
+  Begin("dummy");
+  fighter.Give(Skill("Last Blast"));
+  BuyRevival();
+  driver.Run("until-text EXP");
+  EXPECT_EQ(Data().HeroPoint(), 4);
+}
+
+TEST_F(BattleTurns, AnEscapeSucceedsOnADrawBelowEighty) {
+  Begin("dummy");
+  for (auto [draw, text] : {std::pair{80, "You couldn't escape!"}, {79, "You escaped!"}}) {
+    driver.Run("until-command\ntap-text Escape\nuntil-text \"from the enemy\"\nwait 2");
+    // The enemy's twitching draws too, so it is held still.
+    Part(eUIKind::Canvas_Battle_Enemy, ".").SetActive(false);
+    Random::Script({static_cast<double>(draw)});
+    driver.TapText("Yes");
+    EXPECT_TRUE(driver.Shows(text));
+    Part(eUIKind::Canvas_Battle_Enemy, ".").SetActive(true);
+  }
+  const int hitPoints = HitPoints(kParty);
+  EXPECT_LT(hitPoints, 200) << "the failure cost a turn";
+  fighter.Fight();
+  EXPECT_EQ(Data().GetPartyHP(), hitPoints);
+}
+
+TEST_F(BattleTurns, ARetryRestoresItemsAndFlagsButNotStars) {
+  driver.Run("event ev_arena supplies\nwait 5");
+  Begin("ogre");
+  const auto bag = Data().dataItem;
+  GEvent::Instance()->ms_EV_EF_ON(505);
+  driver.Run(
+      "tap-text \"Critical Attack\"\ntap-text Yes\nuntil-no-text \"next attack\"\ntap-text Items\ntap-text "
+      "Broth\ntap-text Yes\nuntil-text Retry");
+  EXPECT_NE(Data().dataItem, bag);
+
+  driver.Run("tap-text Retry\ntap-text Restart\nuntil-no-text Retry\nuntil-command");
+  EXPECT_EQ(Data().dataItem, bag);
+  EXPECT_FALSE(GEvent::Instance()->CheckFlag(505));
+  EXPECT_EQ(HitPoints(kParty), 200);
+  EXPECT_EQ(Data().HeroPoint(), 4);
+  EXPECT_FALSE(Data().nextCritical);
+}
+
+}  // namespace
+}  // namespace vellmoor
