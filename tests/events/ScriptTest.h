@@ -52,6 +52,8 @@ class ScriptTest : public EngineTest,
       isHeld = !Events().MainProc();
       Events().PlayAll();
     };
+    // The last list of the start-up still has its finish to run.
+    Finish();
   }
 
   static GEvent& Events() { return *GEvent::Instance(); }

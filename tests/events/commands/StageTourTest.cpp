@@ -6,6 +6,7 @@
 #include "framework/audio/AudioManager.h"
 #include "framework/effects/EffectManager.h"
 #include "framework/fade/FadeController.h"
+#include "framework/widgets/SaveIconController.h"
 #include "framework/widgets/SelectController.h"
 
 namespace vellmoor {
@@ -22,6 +23,8 @@ struct Player {
 };
 
 void PrintTo(const Player& player, std::ostream* out) { *out << player.language << '_' << player.screenWidth; }
+
+SaveIconController& SaveIcon() { return *UIManager::Instance()->GetUI<SaveIconController>(eUIKind::Canvas_SaveIcon); }
 
 class StageTour : public ScriptTest, public testing::WithParamInterface<Player> {
  protected:
@@ -91,7 +94,7 @@ TEST_P(StageTour, ShowsAndPlaysEverything) {
   EXPECT_FALSE(NovaLib_GSystem::IsCheckDataFile("SD_ORIGINAL_1_1"));
 
   Reach(
-      "save", [] { return UIManager::Instance()->IsUIActive(eUIKind::Canvas_SaveIcon); }, 15);
+      "save", [] { return SaveIcon().IsAnimationPlay; }, 15);
   EXPECT_TRUE(NovaLib_GSystem::IsCheckDataFile("SD_ORIGINAL_1_1"));
   Finish();
 }

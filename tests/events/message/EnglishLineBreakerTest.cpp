@@ -44,8 +44,8 @@ TEST(EnglishLineBreaker, LaysOutSentencesAndTags) {
 }
 
 TEST(EnglishLineBreaker, StartsAPageWithASentenceThatWouldNotFit) {
-  EXPECT_EQ(Break(Words(25) + "end. " + Words(3) + "next. Last."),
-            Words(12) + "%r" + Words(12) + "%rword end. %w%c" + Words(3) + "next. Last. ");
+  EXPECT_EQ(Break(Words(25) + "end. " + Words(3) + "next. Short. Last."),
+            Words(12) + "%r" + Words(12) + "%rword end. %w%c" + Words(3) + "next.%w%cShort. Last. ");
 }
 
 TEST(EnglishLineBreaker, ReopensASpanOnTheNextPage) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Log.h"
 #include "events/message/Markup.h"
 
 namespace vellmoor {
@@ -51,6 +52,7 @@ TEST(MessageReader, ShowsAsMuchInAFrameAsItsPaceAllows) {
 }
 
 TEST(MessageReader, TurnsTagsIntoStyledLines) {
+  const Log::Capture log;
   const std::pair<std::string, std::string> cases[] = {
       {"ab%isc:2:bfcde%iefg", "ab<color=#FF0000><b>cde</b></color>fg\n\n\n"},
       {"あ%isis:300:fい%rう%ieえ", "あ<i><size=44>い\nう</size></i>え\n\n"},
@@ -74,6 +76,7 @@ TEST(MessageReader, TurnsTagsIntoStyledLines) {
     EXPECT_EQ(reader.MarkedUpText(), expected) << message;
     EXPECT_FALSE(reader.IsActive) << message;
   }
+  EXPECT_TRUE(log.Contains("colour 99"));
 }
 
 TEST(MessageReader, APageHoldsTenSpans) {
