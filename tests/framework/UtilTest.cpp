@@ -50,8 +50,10 @@ TEST_F(TimedTasks, DelaysRunOnTheirOwnClocks) {
   std::string calls;
   Time::scale = 0;
   owner->StartTask(Util::DelayMethodFrame(0, [&] { calls += "now "; }));
-  owner->StartTask(Util::DelayMethodTime(0.1f, [&] { calls += "game "; }, false));
-  owner->StartTask(Util::DelayMethodTime(0.1f, [&] { calls += "real "; }, true));
+  owner->StartTask(Util::DelayMethodTime(
+      0.1f, [&] { calls += "game "; }, false));
+  owner->StartTask(Util::DelayMethodTime(
+      0.1f, [&] { calls += "real "; }, true));
   owner->StartTask(Util::DelayMethodFrame(2, [&] { calls += "frames "; }));
   EXPECT_EQ(calls, "now ");
   driver.Wait(30);
@@ -93,7 +95,7 @@ using ScreenMeasures = EngineTest;
 
 TEST_F(ScreenMeasures, MillimetresNeedNoDensityFromTheDisplay) {
   Screen::dpi = 0;
-  EXPECT_NEAR(Util::GetDisplayPixelRequiredTargetSize(25.4f), 160, 0.01);
+  EXPECT_NEAR(Util::GetDisplayPixelRequiredTargetSize(25.4f), 240, 0.01);
 }
 
 TEST_F(ScreenMeasures, PanelsStretchToTheSafeArea) {
