@@ -135,6 +135,7 @@ void FieldPlayer::FinishTalk() {
       driver.Wait();
     } else if (usesPad) {
       driver.Tap(Screen::Size() * Vec2(0.5f, 0.97f));
+      driver.Wait(kQuietFrames);  // A tap after the last page would begin the talk again.
     } else {
       driver.Press("A");
     }
@@ -156,7 +157,8 @@ void FieldPlayer::Walk(Chip goal, bool stopsBeside) {
     }
     if (stuck > kStuckFrames || Data().UserMapID() != map || !IsFree()) {
       LetGo();
-      throw StepFailure(fmt::format("the walk to {} {} ended at {} {} of map {}", goal.x, goal.y, reached.x, reached.y, map));
+      throw StepFailure(
+          fmt::format("the walk to {} {} ended at {} {} of map {}", goal.x, goal.y, reached.x, reached.y, map));
     }
     if (stuck % 30 == 0 || Equal(direction, Vec2())) direction = NextStep(Field(), goal, stopsBeside);
     Steer(direction);

@@ -22,10 +22,11 @@ namespace {
 
 using Arguments = const StepArguments&;
 
-Chip PlaceAt(Arguments arguments, std::size_t index) {
+Chip PlaceAt(Driver& driver, Arguments arguments, std::size_t index) {
   if (std::isdigit(static_cast<unsigned char>(arguments.Word(index)[0]))) {
     return {arguments.Number(index), arguments.Number(index + 1)};
   }
+  FieldPlayer(driver).FinishTalk();  // It may end on another map.
   const Chip spot = FieldPlayer::Spot(arguments.Word(index));
   return {spot.x + arguments.Number(index + 1, 0), spot.y + arguments.Number(index + 2, 0)};
 }
@@ -55,11 +56,11 @@ int Measure(Arguments arguments) {
   throw StepFailure("cannot measure '" + what + "'");
 }
 
-void Expect(Driver&, Arguments arguments) {
+void Expect(Driver& driver, Arguments arguments) {
   if (!FieldScene::Current()) throw StepFailure("the field is not the current scene");
   if (arguments.Word(0) == "at") {
     const Chip chip = FieldScene::Current()->PlayerChip();
-    if (chip != PlaceAt(arguments, 1)) throw StepFailure(fmt::format("the leader is at {} {}", chip.x, chip.y));
+    if (chip != PlaceAt(driver, arguments, 1)) throw StepFailure(fmt::format("the leader is at {} {}", chip.x, chip.y));
   } else if (const int found = Measure(arguments); found != arguments.Number(arguments.words.size() - 1)) {
     throw StepFailure(fmt::format("it is {}", found));
   }
@@ -80,8 +81,8 @@ void UntilMap(Driver& driver, Arguments arguments) {
 }  // namespace
 
 void AddFieldSteps(Driver& driver) {
-  driver.AddStep("walk-to", [](Driver& d, Arguments a) { FieldPlayer(d).WalkTo(PlaceAt(a, 0)); });
-  driver.AddStep("use", [](Driver& d, Arguments a) { FieldPlayer(d).Use(PlaceAt(a, 0)); });
+  driver.AddStep("walk-to", [](Driver& d, Arguments a) { FieldPlayer(d).WalkTo(PlaceAt(d, a, 0)); });
+  driver.AddStep("use", [](Driver& d, Arguments a) { FieldPlayer(d).Use(PlaceAt(d, a, 0)); });
   driver.AddStep("face", [](Driver& d, Arguments a) { FieldPlayer(d).Face(DirectionNamed(a.Word(0))); });
   driver.AddStep("confirm", [](Driver& d, Arguments) { FieldPlayer(d).Confirm(); });
   driver.AddStep("finish-talk", [](Driver& d, Arguments) { FieldPlayer(d).FinishTalk(); });

@@ -107,7 +107,7 @@ void Renderer::DrawCommand(const DrawList::Command& command) {
 }
 
 void Renderer::DrawTurned(SDL_Texture* texture, const DrawList::Command& command) {
-  constexpr int kTriangles[] = {0, 1, 2, 0, 2, 3};
+  constexpr int kTriangles[2][3] = {{0, 1, 2}, {0, 2, 3}};
   const Rect& s = command.source;
   const Vec2 texels[] = {{s.x, s.YMax()}, s.Max(), {s.XMax(), s.y}, s.Min()};
   const Vec2 size = texture ? Vec2(command.texture->Width(), command.texture->Height()) : Vec2(1);
@@ -116,7 +116,8 @@ void Renderer::DrawTurned(SDL_Texture* texture, const DrawList::Command& command
     const Vec2 corner = command.corners[i], texel = texels[i] / size;
     vertices[i] = {{corner.x, height - corner.y}, BytesOf(command.color), {texel.x, texel.y}};
   }
-  SDL_RenderGeometry(renderer.get(), texture, vertices, 4, kTriangles, 6);
+  // One call each: the software renderer takes a pair at a quarter turn for a plain rectangle, and draws it unturned.
+  for (const auto& triangle : kTriangles) SDL_RenderGeometry(renderer.get(), texture, vertices, 4, triangle, 3);
 }
 
 SDL_Texture* Renderer::Upload(Texture& texture) {
