@@ -80,9 +80,8 @@ TEST_F(Walking, WallsAndPeopleBumpOnceAndTheMapsEdgeNotAtAll) {
   SetSlide(kNeverSlide);
   Build({".@.#", ".1.."});
   EXPECT_EQ(Bumps(kDownward, 30), 1);
-  EXPECT_EQ(Bumps(kUpward, 30), 0);
-  Leader().IsMapCollOnceDisable = false;
   EXPECT_EQ(Bumps(kRightward, 60), 1);
+  EXPECT_EQ(Bumps(kUpward, 30), 0);
   EXPECT_EQ(Where(), (Chip{2, 0}));
 
   DebugController::Instance()->IsDebugMainPlayerColl = true;

@@ -20,6 +20,7 @@ nodes:
     EventSystem: {}
     UIManager: {MainEventSystem: .}
     LocaleManager: {}
+    GEvent: {}
     AudioManager: {}
     SeList: {buttonDefault: se00, cursorSe: se01, windowScaleLimit: se08}
 )" + nodes);
