@@ -2,6 +2,7 @@
 
 #include <pugixml.hpp>
 
+#include "drive/Fighter.h"
 #include "engine/core/Application.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scenes.h"
@@ -129,8 +130,7 @@ void FieldPlayer::FinishTalk() {
     if (turn > kLongestScene) throw StepFailure("the scene never gave control back");
     quiet = IsFree() || MustDecide() ? quiet + 1 : 0;
     if (Scenes::CurrentName() == "BattleScene") {
-      driver.Run("win-battle");
-      driver.Until("the battle to end", [] { return Scenes::CurrentName() != "BattleScene"; });
+      Fighter(driver).Fight();
     } else if (quiet > 0 || !(IsReading() || Ui().IsUIActive(eUIKind::Canvas_Battle_Result))) {
       driver.Wait();
     } else if (usesPad) {

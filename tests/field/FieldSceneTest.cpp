@@ -65,7 +65,6 @@ TEST_F(TheField, SurvivesAMapWithoutTilesOrWithAStrayEventer) {
 TEST_F(TheField, ComesBackFromABattleAsItWas) {
   Field().TileSetChange(eTileSetKind::Night);
   Data().AddParty(1);
-  driver.Run("use 16 6\nwait 200\npress B");
   Characters().SetCharacterPosition(0, 0, 19, 10);
   const auto characters = Characters().CtrlNon.size();
   Characters().CtrlEncounter.at(0)->EncRndData = 0;
@@ -112,7 +111,8 @@ TEST_F(TheField, RecordsTheClearAndLeadsThroughTheRatingPromptToTheTitle) {
   const auto calls = driver.pluginCalls.size();
   driver.Press("A");
   EXPECT_EQ(driver.pluginCalls.size(), calls + 1) << "Yes opens the store, and the prompt stays";
-  driver.Run("press Left\npress A\nuntil-text \"Return to the Title?\" 1\ntap-text Cancel\npress Left\npress A\npress A");
+  driver.Run(
+      "press Left\npress A\nuntil-text \"Return to the Title?\" 1\ntap-text Cancel\npress Left\npress A\npress A");
   driver.Run("until-scene TitleScene 200\nrestart\nuntil-scene TitleScene\nwait 5");
   EXPECT_TRUE(Data().SysGameClear() && Data().NewGamePlus());
   EXPECT_EQ(Data().HeroPoint(), 12);

@@ -1,7 +1,6 @@
-#include "engine/animation/SpriteAnimation.h"
 #include "engine/core/Random.h"
+#include "events/ScriptTest.h"
 #include "field/YardTest.h"
-#include "field/characters/BaseCharacterMove.h"
 #include "field/display/MinimapController.h"
 #include "field/encounters/EncountData.h"
 #include "field/encounters/EncountTable.h"
@@ -51,6 +50,26 @@ TEST_F(MapObjects, AChestWhoseItemsAllMissIsEmptyAndLeavesTheMinimap) {
   EXPECT_TRUE(driver.Shows("was empty"));
   EXPECT_TRUE(Data().GetTreasure(chest.TreasureID));
   EXPECT_EQ(icons.size(), 7u);
+}
+
+TEST_F(MapObjects, AChestListDropsExtraCountsAndEndsWithItsStream) {
+  Code list{0, GEventHeader::EV_SET_TREASURE, 0};  // No blocks, the command, and the list's leading word.
+  list.Words({610, kShed, 5, 3, 0, 1, -1, 0, 100, 0, -1, -1, -1, 0, 0, 0, 0, -999, 1, 1});
+  list.Words({611, kYard, 6, 3, 0, 1, -1, 0, 100});
+  list.Words({0, 1, -1, /*counts*/ 4, 5, 6, 7, -1, /*chances*/ 30, -1, /*bonus*/ 1, 25, 0, 0, -999, 1, 1});
+  const Code directory{0, 7, static_cast<int>(list.bytes.size())};
+  WriteResource("Bin/chests", "\1a\n" + directory.bytes + list.bytes);
+  WriteResource("Bin/ev_str_chests_en", std::string(13, '\0') + Code{1}.bytes + "chest\n");
+  Field().SetEventer("chests", "a");
+  driver.Wait(2);
+  EXPECT_NE(driver.log.TakeErrors(), "") << "the list lacks its end mark";
+  EXPECT_EQ(Events().GetPlayingCount(), 0);
+
+  const auto& chest = ObjectAt<TreasureController>({6, 3});
+  EXPECT_EQ(chest.ItemLength, (std::vector{4, 5}));
+  EXPECT_EQ(chest.ItemRate, (std::vector{30, 0}));
+  EXPECT_EQ(chest.TreasureValue, 25);
+  EXPECT_ANY_THROW(ObjectAt<TreasureController>({5, 3}));
 }
 
 TEST_F(MapObjects, AHiddenPickUpDoesNotSparkle) {
