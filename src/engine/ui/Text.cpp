@@ -87,12 +87,15 @@ void Text::Describe(Fields& fields) {
   fields("shadowOffset", shadowOffset);
   fields("outlineColor", outlineColor);
   fields("outlineWidth", outlineWidth);
+  fields("glyphScale", glyphScale);
 }
 
 void Text::Draw(DrawList& list, const Placement& placement) {
   const Color face = DrawnColor(placement);
   if (text.empty() || face.a <= 0) return;
-  const int outline = outlineColor.a > 0 ? std::max(1, ToInt(outlineWidth * placement.pixelScale + 0.5f)) : 0;
+  Placement sharp = placement;
+  sharp.pixelScale *= glyphScale;
+  const int outline = outlineColor.a > 0 ? std::max(1, ToInt(outlineWidth * sharp.pixelScale + 0.5f)) : 0;
   const Coat coats[] = {{shadowColor.WithAlpha(shadowColor.a * face.a), shadowOffset, outline},
                         {outlineColor.WithAlpha(outlineColor.a * face.a), {}, outline},
                         {face, {}, 0, true}};
@@ -102,7 +105,7 @@ void Text::Draw(DrawList& list, const Placement& placement) {
     for (const TextLayout::Line& line : layout.lines) {
       if (truncate && &line != &layout.lines.front() && line.bottom > placement.rect.height + 0.5f) break;
       const float left = area.x + (area.width - line.width) * AlignmentFractions(alignment).x;
-      DrawLine(list, placement, line, {left, area.YMax() - line.baseline}, coat);
+      DrawLine(list, sharp, line, {left, area.YMax() - line.baseline}, coat);
     }
   }
 }

@@ -42,6 +42,8 @@ class Text : public Graphic {
   Vec2 shadowOffset{2, -2};
   Color outlineColor = Color::Clear();
   float outlineWidth = 2;
+  /// For a text on a node that is always scaled: the same scale, so that its glyphs are drawn sharp at that size.
+  float glyphScale = 1;
 
  private:
   TextLayout::Options OptionsFor(float wrapWidth) const;

@@ -132,6 +132,7 @@ void MessageReader::EndStep() {
 void MessageReader::EndReading() {
   CheckingMozi.clear();
   IsActive = false;
+  TapWaitOff();
   if (std::exchange(IsGoNextWait, false)) IsDraw = IsKeepWindow;
 }
 

@@ -8,6 +8,7 @@
 #include "framework/fade/FadeController.h"
 #include "framework/widgets/SaveIconController.h"
 #include "framework/widgets/SelectController.h"
+#include "gamestate/OriginalGameData.h"
 
 namespace vellmoor {
 namespace {
@@ -62,6 +63,7 @@ class StageTour : public ScriptTest, public testing::WithParamInterface<Player> 
   void PickTheSecondChoice() {
     Reach(
         "choice", [] { return Events().SelCtrl->IsProc; }, 30);
+    EXPECT_FALSE(GMessage::Instance()->tapWaitImage->IsActiveAndEnabled());
     if (GetParam().usesKeys) {
       driver.Press("Left");
       driver.Press("A");
@@ -72,6 +74,7 @@ class StageTour : public ScriptTest, public testing::WithParamInterface<Player> 
 };
 
 TEST_P(StageTour, ShowsAndPlaysEverything) {
+  OriginalGameData::Instance()->dataName[0] = "Robin";
   ASSERT_EQ(Events().SetEventer("ev_stage", "tour"), 0);
   HearTheTalk();
   PickTheSecondChoice();
