@@ -19,7 +19,7 @@ constexpr int kFewestChoices = 2, kChoicesAtRest = 3;
 constexpr float kTextPadding = 40, kNarrowestButton = 175;
 constexpr int kNoPick = -1;
 
-/// The choices step down and to the left, so either axis walks them.
+/// Right and up go back a choice; left and down go on.
 void MoveFocus(HardKeyManager& keys) {
   using enum eHardKeyKind;
   if (keys.GetInputAxis(L_AxisR) || keys.GetInputAxis(L_AxisU)) {

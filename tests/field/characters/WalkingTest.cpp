@@ -2,6 +2,7 @@
 #include "debug/DebugController.h"
 #include "engine/render/SpriteRenderer.h"
 #include "field/characters/EmotionController.h"
+#include "field/encounters/EncountData.h"
 #include "field/eventers/FiledEventer.h"
 #include "framework/audio/AudioManager.h"
 #include "gamestate/OriginalGameData.h"
@@ -141,6 +142,25 @@ TEST_F(Walking, ABalloonShowsWhileTheLeaderFacesItsEventer) {
   EXPECT_EQ(unknown.emotionSprite->sprite, nullptr);
   Characters().DoUpdateEventNow();
   EXPECT_EQ(balloon.emotionSprite->color.a, 0);
+}
+
+TEST_F(Walking, OnlyTheFirstActiveZoneCountsAStep) {
+  Build({"@......"});
+  std::vector<EncountData*> zones;
+  for (const bool isActive : {false, true, true}) {
+    EncountData* zone = zones.emplace_back(Node::Create("Zone")->AddComponent<EncountData>());
+    zone->GetNode().SetActive(isActive);
+    zone->GetNode().position = ChipCenter({0, 0});
+    zone->CollRect = {0, 0, 15, 1};
+    zone->EncRndData = 10;
+    Characters().EntryEncountData(zone);
+  }
+  Walk(kRightward, 3);
+  Rest();
+  DebugController::Instance()->IsDebugEncountCansel = true;
+  Walk(kRightward, 2);
+  Rest();
+  EXPECT_EQ(std::tuple(zones[0]->EncRndData, zones[1]->EncRndData, zones[2]->EncRndData), std::tuple(10, 7, 10));
 }
 
 TEST_F(Walking, AWideCharacterReachesRightAndDown) {

@@ -2,6 +2,7 @@
 #include "debug/DebugController.h"
 #include "engine/animation/SpriteAnimation.h"
 #include "engine/core/Random.h"
+#include "events/GEvent.h"
 #include "framework/effects/EffectManager.h"
 
 namespace vellmoor {
@@ -18,7 +19,8 @@ class Effects : public ControlsTest {
     WriteResource("Effects/test.yaml", R"(
 animations:
   - {frames: 10, fps: 60}
-  - {frames: 20, fps: 60, cues: [{frame: 1, number: 7}, {frame: 2, text: 4x}, {frame: 3, text: "1"}, {frame: 10, text: "4"}]}
+  - {frames: 20, fps: 60, cues: [{frame: 1, number: 7}, {frame: 2, text: 4x}, {frame: 3, text: "1"}, {frame: 10, text: "4"},
+                                 {frame: 11, text: "3", number: 16711680}]}
   - {frames: 2, fps: 60, cues: [{frame: 0, text: "2", number: 3}]}
 )");
     WriteResource("Assets/test.yaml", R"(
@@ -103,12 +105,14 @@ TEST_F(Effects, ClearingASceneKeepsTheOthersHandles) {
   EXPECT_EQ(effects->GetNode().ChildCount(), 1);
 }
 
-TEST_F(Effects, CuesSoundAndReleaseAScript) {
+TEST_F(Effects, CuesSoundFlashAndReleaseAScript) {
   const int handle = Play(kCued, kField);
   driver.Wait(8);
   EXPECT_EQ(Heard(), "se07");
   EXPECT_TRUE(View(handle).IsEventWait);
-  driver.Wait(4);
+  EXPECT_FALSE(GEvent::Instance()->IsFlash);
+  driver.Wait(5);
+  EXPECT_TRUE(GEvent::Instance()->IsFlash);
   EXPECT_FALSE(View(handle).IsEventWait);
   EXPECT_TRUE(IsShowing(handle));
 }
