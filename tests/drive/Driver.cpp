@@ -85,6 +85,7 @@ Driver::Driver(Options wanted) : dice(wanted.engine.seed), options(std::move(wan
   AddEngineSteps(*this);
   AddFieldSteps(*this);
   AddBattleSteps(*this);
+  AddMenuSteps(*this);
 }
 
 Driver::~Driver() = default;

@@ -133,5 +133,6 @@ class Driver {
 void AddEngineSteps(Driver& driver);
 void AddFieldSteps(Driver& driver);
 void AddBattleSteps(Driver& driver);
+void AddMenuSteps(Driver& driver);
 
 }  // namespace vellmoor

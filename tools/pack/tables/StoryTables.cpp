@@ -15,7 +15,7 @@ void WriteGoals(Content& content, Eventer& out) {
     int number = 0;
     for (const Record& goal : chapters[chapter].columns.Children("goals")) {
       const Place place = content.FindPlace(goal.Get("at"), nullptr);
-      out.Short(number++).Short(chapter);
+      out.Short(++number).Short(chapter);  // The menu shows this number.
       RowWriter(content, goal, out).Text("text").FlagTest("revealed_if", previous).FlagTest("done_if");
       out.Short(place.map).Short(place.area.x).Short(place.area.y);
       previous = goal.Get("done_if").text;
