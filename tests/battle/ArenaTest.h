@@ -23,7 +23,7 @@ class ArenaTest : public EngineTest {
 
   static Driver::Options ArenaOptions() {
     Driver::Options options;
-    options.engine.dataFolders = {ProgramFolder() / "testdata/games/arena", ProgramFolder() / "data"};
+    options.game = "arena";
     return options;
   }
 
@@ -42,12 +42,6 @@ class ArenaTest : public EngineTest {
   }
 
   static Fighter::Command Guard() { return {Fighter::Command::Kind::Guard}; }
-  static Fighter::Command Skill(const std::string& name) {
-    const auto& names = Data().skillStr;
-    const auto found =
-        std::find_if(names.rbegin(), names.rend(), [&](const auto& row) { return row[DLDH::SK_STR_NAME] == name; });
-    return {Fighter::Command::Kind::Skill, static_cast<int>(names.rend() - found) - 1, 0};
-  }
 
   static OriginalGameData& Data() { return *OriginalGameData::Instance(); }
   static BattleScene& Battle() { return *BattleScene::Current(); }

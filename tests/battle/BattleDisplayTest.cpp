@@ -5,6 +5,7 @@
 #include "battle/display/ResultUIController.h"
 #include "battle/display/StateIconCreator.h"
 #include "engine/ui/Image.h"
+#include "framework/effects/EffectManager.h"
 
 namespace vellmoor {
 namespace {
@@ -45,7 +46,7 @@ TEST_F(BattleDisplay, EnemiesLineUpAroundTheCentreAndMoveAboutTheirPlaces) {
 TEST_F(BattleDisplay, DamageDropsTheBarAtOnceWhileTheDigitsCountDown) {
   Begin("dummy");
   Data().btAB[kEnemy][GDH::AB_HP] = 31;
-  fighter.Give(Skill("Spark"));
+  fighter.Give(Fighter::Named("Spark"));
   driver.Until("the blow", [] { return HitPoints(kEnemy) == 1; });
   const GaugeNumberCreator& digits = *EnemyGauge("HitPointNumber").GetComponent<GaugeNumberCreator>();
   const Node& trail = EnemyGauge("BarBack/BarRect/BarFront/BarDamage");
@@ -61,6 +62,7 @@ TEST_F(BattleDisplay, DamageDropsTheBarAtOnceWhileTheDigitsCountDown) {
 
 TEST_F(BattleDisplay, NumbersWaitForTheirReleaseAndAreReused) {
   Begin("dummy");
+  EffectManager::Instance()->DataClear(EffectManager::SCENE_KIND_BATTLE);  // No cue is to release them.
   auto& numbers = Part<BattleNumberCreator>(eUIKind::Canvas_Battle_Damage, "View");
   EXPECT_EQ(numbers.CreateNumber(Battle(), -5, BTSH::NORMAL_NUM, 0, {0, 0}), -1);
   EXPECT_EQ(numbers.CreateNumber(Battle(), 120, BTSH::HEAL_NUM, 0, {0, 0}), 0);
@@ -81,7 +83,7 @@ TEST_F(BattleDisplay, NumbersWaitForTheirReleaseAndAreReused) {
 TEST_F(BattleDisplay, IconsKeepInStepWithTheStatesAndSqueezeIntoTheirRow) {
   Begin("dummy");
   StateIconCreator& icons = *EnemyGauge("BarBack/StateArea").GetComponent<StateIconCreator>();
-  fighter.Give(Skill("Spark"));
+  fighter.Give(Fighter::Named("Spark"));
   driver.Run("until-text burn\nuntil-text \"Enemy: \"\nuntil-text Thud.\nuntil-command");
   for (int turns : {2, 1, 0}) {
     EXPECT_EQ(Data().btST[kEnemy][GDH::ST_BU], turns);

@@ -1,7 +1,9 @@
 // The turn machine in the real scene: the order of things, and the places where a battle could hang or go astray.
 #include "battle/ArenaTest.h"
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Image.h"
+#include "field/FieldScene.h"
 #include "framework/effects/EffectManager.h"
 #include "framework/textures/OriginalTexture.h"
 
@@ -14,13 +16,14 @@ class BattleTurns : public ArenaTest {
  protected:
   /// From now on, lists each action as it starts to be shown: "side:code".
   void RecordActions() {
-    driver.afterFrame = [this, wasShowing = false]() mutable {
-      const bool isShowing = BattleScene::Current() && Battle().TurnState() == BTSH::TURN_TALK_OF;
-      if (isShowing && !wasShowing) {
-        actions.push_back(std::to_string(Battle().exData[BattleScene::I_PLAYER_KIND]) + ":" +
-                          std::to_string(Battle().exData[BattleScene::I_TALK_PREV_ACTION]));
+    driver.afterFrame = [this, showing = std::string()]() mutable {
+      std::string now;
+      if (BattleScene::Current() && Battle().TurnState() == BTSH::TURN_TALK_OF) {
+        now = fmt::format("{}:{}", Battle().exData[BattleScene::I_PLAYER_KIND],
+                          Battle().exData[BattleScene::I_TALK_PREV_ACTION]);
       }
-      wasShowing = isShowing;
+      if (!now.empty() && now != showing) actions.push_back(now);
+      showing = now;
     };
   }
 
@@ -57,7 +60,7 @@ TEST_F(BattleTurns, AnEnemyPassesOverEmptySlotsAndAttacksWhenAllAreUseless) {
   EXPECT_EQ(Battle().exData[BattleScene::I_EN_AC_COUNT], 3);
 
   Data().TableAction[1] = 42;
-  Round(Skill("Shush"));
+  Round(Fighter::Named("Shush"));
   EXPECT_EQ(Data().btCount[kEnemy][GDH::BT_COUNT_SK], 2);
   EXPECT_EQ(Data().btCount[kEnemy][GDH::BT_COUNT_AT], 1);
 }
@@ -68,7 +71,7 @@ TEST_F(BattleTurns, ActionsWithoutAnEffectStillShowTheirNumbersAndEnd) {
   Round();
   EXPECT_LT(HitPoints(kEnemy), 1000);
 
-  fighter.Give(Skill("Shrug"));
+  fighter.Give(Fighter::Named("Shrug"));
   driver.Until("the miss", [] { return Battle().isEx[BattleScene::IS_TALK_MISS]; });
   driver.Until("the next command", [] { return Battle().IsAwaitingCommand(); });
 }
@@ -134,7 +137,7 @@ TEST_F(BattleTurns, ARevivalAfterADeadlyOrderGoesOnAsNormal) {
 TEST_F(BattleTurns, WhenBothSidesFallTheBattleIsLostButARevivalWinsIt) {
   driver.Run("event ev_arena supplies\nwait 5");
   Begin("dummy");
-  fighter.Give(Skill("Last Blast"));
+  fighter.Give(Fighter::Named("Last Blast"));
   BuyRevival();
   driver.Run("until-text EXP");
   EXPECT_EQ(Data().HeroPoint(), 4);
@@ -157,14 +160,23 @@ TEST_F(BattleTurns, AnEscapeSucceedsOnADrawBelowEighty) {
   EXPECT_EQ(Data().GetPartyHP(), hitPoints);
 }
 
+TEST_F(BattleTurns, TheFieldComesBackAsItWas) {
+  driver.Run("event ev_arena company\nwait 10\npress Up 30\nwait 30");
+  const auto place = FieldScene::Current()->PlayerChip();
+  Begin("slime");
+  Data().btAB[kParty][GDH::AB_HP] = 123;
+  Data().btAB[kEnemy][GDH::AB_HP] = 1;
+  driver.Run("fight\nuntil-free\nexpect followers 3\nexpect hp 123");
+  EXPECT_EQ(FieldScene::Current()->PlayerChip(), place);
+  EXPECT_TRUE(OriginalTexture::Instance()->StIconSprite.empty());
+}
+
 TEST_F(BattleTurns, ARetryRestoresItemsAndFlagsButNotStars) {
   driver.Run("event ev_arena supplies\nwait 5");
   Begin("ogre");
   const auto bag = Data().dataItem;
   GEvent::Instance()->ms_EV_EF_ON(505);
-  driver.Run(
-      "tap-text \"Critical Attack\"\ntap-text Yes\nuntil-no-text \"next attack\"\ntap-text Items\ntap-text "
-      "Broth\ntap-text Yes\nuntil-text Retry");
+  driver.Run("tap-text Critical\ntap-text Yes\nuntil-no-text \"next attack\"\nbattle-use Broth\nuntil-text Retry");
   EXPECT_NE(Data().dataItem, bag);
 
   driver.Run("tap-text Retry\ntap-text Restart\nuntil-no-text Retry\nuntil-command");

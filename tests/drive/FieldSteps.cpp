@@ -50,6 +50,8 @@ int Measure(Arguments arguments) {
   if (what == "gold") return Data().UserGold();
   if (what == "stars") return Data().HeroPoint();
   if (what == "map") return Data().UserMapID();
+  if (what == "hp") return Data().GetPartyHP();
+  if (what == "level") return Data().GetLevel(0);
   if (what == "item") return Data().GetItem(arguments.Number(1), true);
   if (what == "followers") return Characters().GetSubPlayerLength();
   if (what == "arrows") return FieldScene::Current()->guideParent->ChildCount();

@@ -9,6 +9,7 @@
 #include "engine/ui/ScrollView.h"
 #include "framework/locale/LocaleTextNames.h"
 #include "framework/scene/LoadingManager.h"
+#include "framework/widgets/ButtonAnimation.h"
 #include "gamestate/OriginalGameData.h"
 
 namespace vellmoor {
@@ -23,6 +24,7 @@ constexpr int kMostTaps = 2000;
 constexpr int kMostRounds = 300;
 constexpr int kMostScrolls = 30;
 constexpr int kScrollFrames = 20;
+constexpr float kRestingSpeed = 10;
 // The party heals below two bad rounds' worth of hit points, within these shares of its maximum.
 constexpr float kAlwaysHealBelow = 0.3f;
 constexpr float kNeverHealAbove = 0.6f;
@@ -38,6 +40,7 @@ struct Prospect {
   float healing = 0;
   bool curesDoom = false;  ///< Lifts venom or a curse from the party.
   bool addsBuff = false;
+  float recoil = 0;  ///< As a share of the party's maximum.
 };
 
 float StrikeDamage(int ability, int power) {
@@ -52,6 +55,7 @@ void AddRow(Prospect& prospect, const std::array<int, DLDH::SK_EF_MAX_COUNT>& ro
   const int target = isOnParty ? kParty : kEnemy;
   const auto power = static_cast<float>(row[DLDH::SK_EF_DA]);
   const float share = power * static_cast<float>(data.btAB[target][GDH::AB_HP_MAX]) / 100;
+  prospect.recoil += static_cast<float>(row[DLDH::SK_EF_SE_DA]) / 100;
   float gain = 0;
   switch (row[DLDH::SK_EF_CA]) {
     case GDH::SK_EF_CA_AT: gain = -StrikeDamage(row[DLDH::SK_EF_CA_ST], row[DLDH::SK_EF_DA]); break;
@@ -99,6 +103,8 @@ std::vector<Prospect> Prospects() {
     prospects.push_back(ProspectOf({Command::Kind::Item, item}, data.itemData[item][DLDH::IT_SK]));
     if (!data.IsTableBoss) prospects.back().damage = 0;  // Thrown items are saved for bosses.
   }
+  std::erase_if(prospects,
+                [&](const Prospect& p) { return p.recoil > 0 && data.GetHPRate(kParty) - p.recoil < kNeverHealAbove; });
   return prospects;
 }
 
@@ -131,6 +137,15 @@ void Fighter::Fight(int retries) {
       throw StepFailure("the party was defeated");
     }
   }
+}
+
+void Fighter::Flee() {
+  while (AwaitCommand()) {
+    driver.TapNode("EscapeButton");
+    driver.TapNode("EscapeButtons/Yes");
+  }
+  if (IsIn(BTSH::TURN_LOSE_INPUT)) throw StepFailure("the party was defeated");
+  CloseResults();
 }
 
 bool Fighter::AwaitCommand() {
@@ -181,13 +196,25 @@ void Fighter::Give(const Command& command) {
   driver.Until("the command to be taken", [] { return !BattleScene::Current()->IsAwaitingCommand(); });
 }
 
+Fighter::Command Fighter::Named(const std::string& name) {
+  for (int slot = 0; slot < Data().BattlePartyLength; ++slot) {
+    for (const auto& skill : Data().btSK_PL[slot]) {
+      const int id = skill[GDH::BT_SK_ID];
+      if (id >= 0 && Data().skillStr[id][DLDH::SK_STR_NAME] == name) return {Command::Kind::Skill, id, slot};
+    }
+  }
+  for (int item = 0; item < Data().GetItemArrayLength(); ++item) {
+    if (Data().itemStr[item][DLDH::IT_STR_NAME] == name) return {Command::Kind::Item, item};
+  }
+  throw StepFailure("the party knows no skill or item called " + name);
+}
+
 void Fighter::UseSkill(int slot, int skill) {
   driver.TapNode("PartyFront/Player" + std::to_string(slot + 1));
   driver.Until("the skill list",
                [] { return IsIn(BTSH::TURN_SKILL_SELECT) && BattleScene::Current()->isEx[BattleScene::IS_RUN_INIT]; });
   // The first tap makes an entry current, unless it is already; the next one uses it.
-  for (int taps = 0; taps < 2 && IsIn(BTSH::TURN_SKILL_SELECT); ++taps)
-    TapListEntry(Data().skillStr[skill][DLDH::SK_STR_NAME]);
+  for (int taps = 0; taps < 2 && IsIn(BTSH::TURN_SKILL_SELECT); ++taps) TapListEntry(skill);
   if (IsIn(BTSH::TURN_SKILL_SELECT))
     throw StepFailure("the skill list refused " + Data().skillStr[skill][DLDH::SK_STR_NAME]);
 }
@@ -197,26 +224,25 @@ void Fighter::UseItem(int item) {
   driver.TapNode("ItemButton");
   driver.Until("the item list",
                [] { return IsIn(BTSH::TURN_ITEM_SELECT) && BattleScene::Current()->isEx[BattleScene::IS_RUN_INIT]; });
-  for (int taps = 0; taps < 2 && !driver.FindTappableText(yes); ++taps)
-    TapListEntry(Data().itemStr[item][DLDH::IT_STR_NAME]);
+  for (int taps = 0; taps < 2 && !driver.FindTappableText(yes); ++taps) TapListEntry(item);
   driver.TapText(yes);
   driver.Until("the item to be used", [] { return !IsIn(BTSH::TURN_ITEM_SELECT); });
 }
 
-void Fighter::TapListEntry(const std::string& name) {
-  const auto isShown = [&] {
-    return std::ranges::any_of(driver.VisibleTexts(), [&](const auto& text) { return text.words == name; }) &&
-           driver.FindTappableText(name);
-  };
-  for (int scrolls = 0; scrolls < kMostScrolls && !isShown(); ++scrolls) {
-    const ScrollView* list = World::FindComponent<ScrollView>();
-    const Rect view = list->GetNode().WorldRect();
-    const Vec2 step = list->vertical ? Vec2(0, view.height / 3) : Vec2(-view.width / 3, 0);
-    driver.Drag(view.Center(), view.Center() + step, kScrollFrames);
-    driver.Until("the list to settle", [&] { return Length(list->velocity) < 10; });
+void Fighter::TapListEntry(int id) {
+  const ScrollView& list = *World::FindComponent<ScrollView>();
+  const Rect view = list.GetNode().WorldRect();
+  for (int scrolls = 0; scrolls < kMostScrolls; ++scrolls) {
+    for (const ButtonAnimation* entry : list.GetNode().GetComponentsInChildren<ButtonAnimation>()) {
+      const Vec2 centre = entry->GetNode().WorldRect().Center();
+      if (entry->selectNumber != id || !view.Contains(centre)) continue;
+      driver.Tap(centre);
+      return driver.Wait(kFramesBetweenTaps);
+    }
+    driver.Drag(view.Center(), view.Center() - Vec2(view.width / 4, 0), kScrollFrames);
+    driver.Until("the list to settle", [&] { return Length(list.velocity) < kRestingSpeed; });
   }
-  driver.TapText(name);
-  driver.Wait(kFramesBetweenTaps);
+  throw StepFailure("the list has no entry " + std::to_string(id));
 }
 
 void Fighter::CloseResults() {

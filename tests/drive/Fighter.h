@@ -24,15 +24,19 @@ class Fighter {
   /// Plays the present or coming battle until the next scene is up. After a defeat it tries again up to `retries`
   /// times, and then throws `StepFailure`.
   void Fight(int retries = 0);
+  /// Tries to escape until it works, and returns to the field.
+  void Flee();
   /// Taps through lines and notices until a command is wanted (true), or the battle is won, lost or left (false).
   bool AwaitCommand();
   void Give(const Command& command);
+  /// The command that uses the skill or item of that name.
+  static Command Named(const std::string& name);
 
  private:
   Command Choose();
   void UseSkill(int slot, int skill);
   void UseItem(int item);
-  void TapListEntry(const std::string& name);
+  void TapListEntry(int id);
   void CloseResults();
   void Retry();
   void TapAnywhere();
