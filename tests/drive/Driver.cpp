@@ -86,6 +86,7 @@ Driver::Driver(Options wanted) : dice(wanted.engine.seed), options(std::move(wan
   AddFieldSteps(*this);
   AddBattleSteps(*this);
   AddMenuSteps(*this);
+  AddMonkeyStep(*this);
 }
 
 Driver::~Driver() = default;

@@ -134,5 +134,6 @@ void AddEngineSteps(Driver& driver);
 void AddFieldSteps(Driver& driver);
 void AddBattleSteps(Driver& driver);
 void AddMenuSteps(Driver& driver);
+void AddMonkeyStep(Driver& driver);
 
 }  // namespace vellmoor
