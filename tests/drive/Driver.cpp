@@ -13,7 +13,9 @@
 #include "engine/input/Input.h"
 #include "engine/sdl/Renderer.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
+#include "framework/widgets/ButtonAnimation.h"
 
 namespace vellmoor {
 namespace fs = std::filesystem;
@@ -87,6 +89,7 @@ Driver::Driver(Options wanted) : dice(wanted.engine.seed), options(std::move(wan
   AddBattleSteps(*this);
   AddMenuSteps(*this);
   AddMonkeyStep(*this);
+  AddStorySteps(*this);
 }
 
 Driver::~Driver() = default;
@@ -98,9 +101,10 @@ void Driver::StartEngine() {
   PluginHost::observer = [this](const PluginCall& call) { pluginCalls.push_back(call); };
 }
 
-void Driver::Restart() {
+void Driver::Restart(const std::function<void()>& whileOff) {
   engine->Quit();
   engine.reset();
+  if (whileOff) whileOff();
   StartEngine();
   StartGame();
 }
@@ -155,6 +159,25 @@ void Driver::TapText(const std::string& part) {
   std::optional<Vec2> place;
   Until("a button saying \"" + part + "\"", [&] { return (place = FindTappableText(part)).has_value(); });
   Tap(*place);
+}
+
+void Driver::TapListEntry(int id) {
+  constexpr int kScrollsEachWay = 20, kScrollFrames = 20, kSettleFrames = 8;
+  constexpr float kRestingSpeed = 10;
+  const ScrollView& list = *World::FindComponent<ScrollView>();
+  const Rect view = list.GetNode().WorldRect();
+  const Vec2 onward = list.vertical ? Vec2(0, view.height / 4) : Vec2(-view.width / 4, 0);
+  for (int scrolls = 0; scrolls < 2 * kScrollsEachWay; ++scrolls) {
+    for (const ButtonAnimation* entry : list.GetNode().GetComponentsInChildren<ButtonAnimation>()) {
+      const Vec2 centre = entry->GetNode().WorldRect().Center();
+      if (entry->selectNumber != id || !view.Contains(centre)) continue;
+      Tap(centre);
+      return Wait(kSettleFrames);
+    }
+    Drag(view.Center(), view.Center() + (scrolls < kScrollsEachWay ? onward : -onward), kScrollFrames);
+    Until("the list to settle", [&] { return Length(list.velocity) < kRestingSpeed; });
+  }
+  throw StepFailure("the list has no entry " + std::to_string(id));
 }
 
 void Driver::TapNode(const std::string& pathEnd) {

@@ -75,7 +75,7 @@ class Driver {
   /// Runs frames until `done`; throws `StepFailure`, mentioning `what`, when `patience` runs out.
   void Until(const std::string& what, const std::function<bool()>& done, int patience = kDefaultPatience);
   /// Quits, and starts the game again from its logos on the same saves.
-  void Restart();
+  void Restart(const std::function<void()>& whileOff = nullptr);
   Engine& GetEngine() { return *engine; }
 
   // A player's input. Positions here are screen pixels from the BOTTOM left, as in the engine; scripts count from the
@@ -88,6 +88,8 @@ class Driver {
   void TapText(const std::string& part);
   /// The same for the active node whose path ends so, for a button without words.
   void TapNode(const std::string& pathEnd);
+  /// Scrolls the open list until it shows that item or skill, then taps it.
+  void TapListEntry(int id);
   /// Where a tap would now reach that text or node.
   std::optional<Vec2> FindTappableText(const std::string& part);
   std::optional<Vec2> FindTappableNode(const std::string& pathEnd);
@@ -135,5 +137,6 @@ void AddFieldSteps(Driver& driver);
 void AddBattleSteps(Driver& driver);
 void AddMenuSteps(Driver& driver);
 void AddMonkeyStep(Driver& driver);
+void AddStorySteps(Driver& driver);
 
 }  // namespace vellmoor

@@ -143,6 +143,11 @@ void FieldPlayer::FinishTalk() {
 }
 
 void FieldPlayer::Walk(Chip goal, bool stopsBeside) {
+  if (!HeadFor(goal, stopsBeside))
+    throw StepFailure(fmt::format("a scene cut short the walk to {} {}", goal.x, goal.y));
+}
+
+bool FieldPlayer::HeadFor(Chip goal, bool stopsBeside) {
   FinishTalk();
   const int map = Data().UserMapID();
   const auto hasArrived = [&](Chip chip) { return stopsBeside ? Length(Toward(chip, goal)) == 1 : chip == goal; };
@@ -155,7 +160,8 @@ void FieldPlayer::Walk(Chip goal, bool stopsBeside) {
       FinishTalk();
       direction = {};
     }
-    if (stuck > kStuckFrames || Data().UserMapID() != map || !IsFree()) {
+    if (Data().UserMapID() != map || !IsFree()) return false;
+    if (stuck > kStuckFrames) {
       LetGo();
       throw StepFailure(
           fmt::format("the walk to {} {} ended at {} {} of map {}", goal.x, goal.y, reached.x, reached.y, map));
@@ -167,6 +173,7 @@ void FieldPlayer::Walk(Chip goal, bool stopsBeside) {
   LetGo();
   driver.Until("the leader to stop", [] { return !IsFree() || !Characters().CtrlMain->IsNowMove; });
   driver.Wait(2);
+  return true;
 }
 
 void FieldPlayer::Use(Chip target) {

@@ -23,6 +23,8 @@ class FieldPlayer {
   void FinishTalk();
   /// Goes around people, triggers and floor panels where it can, and sits through whatever happens on the way.
   void WalkTo(Chip goal) { Walk(goal, false); }
+  /// The same, but gives up, with false, where a scene on the way asks a question or changes the map.
+  bool HeadFor(Chip goal, bool stopsBeside);
   /// Walks up to whatever is on the chip, faces it and confirms.
   void Use(Chip target);
   /// Pushes that way until the leader has turned, which takes a step if the way is open.

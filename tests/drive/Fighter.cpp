@@ -6,10 +6,8 @@
 #include "battle/BattleScene.h"
 #include "engine/core/Application.h"
 #include "engine/core/World.h"
-#include "engine/ui/ScrollView.h"
 #include "framework/locale/LocaleTextNames.h"
 #include "framework/scene/LoadingManager.h"
-#include "framework/widgets/ButtonAnimation.h"
 #include "gamestate/OriginalGameData.h"
 
 namespace vellmoor {
@@ -22,9 +20,6 @@ constexpr int kEnemy = GDH::BT_ST_ENEMY;
 constexpr int kFramesBetweenTaps = 8;
 constexpr int kMostTaps = 2000;
 constexpr int kMostRounds = 300;
-constexpr int kMostScrolls = 30;
-constexpr int kScrollFrames = 20;
-constexpr float kRestingSpeed = 10;
 // The party heals below two bad rounds' worth of hit points, within these shares of its maximum.
 constexpr float kAlwaysHealBelow = 0.3f;
 constexpr float kNeverHealAbove = 0.6f;
@@ -214,7 +209,7 @@ void Fighter::UseSkill(int slot, int skill) {
   driver.Until("the skill list",
                [] { return IsIn(BTSH::TURN_SKILL_SELECT) && BattleScene::Current()->isEx[BattleScene::IS_RUN_INIT]; });
   // The first tap makes an entry current, unless it is already; the next one uses it.
-  for (int taps = 0; taps < 2 && IsIn(BTSH::TURN_SKILL_SELECT); ++taps) TapListEntry(skill);
+  for (int taps = 0; taps < 2 && IsIn(BTSH::TURN_SKILL_SELECT); ++taps) driver.TapListEntry(skill);
   if (IsIn(BTSH::TURN_SKILL_SELECT))
     throw StepFailure("the skill list refused " + Data().skillStr[skill][DLDH::SK_STR_NAME]);
 }
@@ -224,25 +219,9 @@ void Fighter::UseItem(int item) {
   driver.TapNode("ItemButton");
   driver.Until("the item list",
                [] { return IsIn(BTSH::TURN_ITEM_SELECT) && BattleScene::Current()->isEx[BattleScene::IS_RUN_INIT]; });
-  for (int taps = 0; taps < 2 && !driver.FindTappableText(yes); ++taps) TapListEntry(item);
+  for (int taps = 0; taps < 2 && !driver.FindTappableText(yes); ++taps) driver.TapListEntry(item);
   driver.TapText(yes);
   driver.Until("the item to be used", [] { return !IsIn(BTSH::TURN_ITEM_SELECT); });
-}
-
-void Fighter::TapListEntry(int id) {
-  const ScrollView& list = *World::FindComponent<ScrollView>();
-  const Rect view = list.GetNode().WorldRect();
-  for (int scrolls = 0; scrolls < kMostScrolls; ++scrolls) {
-    for (const ButtonAnimation* entry : list.GetNode().GetComponentsInChildren<ButtonAnimation>()) {
-      const Vec2 centre = entry->GetNode().WorldRect().Center();
-      if (entry->selectNumber != id || !view.Contains(centre)) continue;
-      driver.Tap(centre);
-      return driver.Wait(kFramesBetweenTaps);
-    }
-    driver.Drag(view.Center(), view.Center() - Vec2(view.width / 4, 0), kScrollFrames);
-    driver.Until("the list to settle", [&] { return Length(list.velocity) < kRestingSpeed; });
-  }
-  throw StepFailure("the list has no entry " + std::to_string(id));
 }
 
 void Fighter::CloseResults() {

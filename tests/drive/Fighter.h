@@ -36,7 +36,6 @@ class Fighter {
   Command Choose();
   void UseSkill(int slot, int skill);
   void UseItem(int item);
-  void TapListEntry(int id);
   void CloseResults();
   void Retry();
   void TapAnywhere();

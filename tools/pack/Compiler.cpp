@@ -47,7 +47,7 @@ CompiledContent Compile(const std::vector<std::filesystem::path>& sourceFolders)
   WriteMapEventers(content);
   WriteMapObjects(content);
 
-  CompiledContent result{{{"Assets/MapData.yaml", MapDataAsset(content)}}, content.sprites};
+  CompiledContent result{{{"Assets/MapData.yaml", MapDataAsset(content)}}, content.sprites, content.names};
   content.sources.RejectUnread();
   for (const auto& file : content.sources.Files("maps", ".tmx")) {
     result.files["Maps/" + file.filename().string()] = ReadFile(file);

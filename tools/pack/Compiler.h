@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "common/Names.h"
+
 namespace vellmoor::pack {
 
 /// What the sources become.
@@ -15,6 +17,7 @@ struct CompiledContent {
 
   std::map<std::string, std::string> files;  ///< Bytes, by path under the data folder.
   std::set<std::string> sprites;             ///< The animation sets that the game will ask for.
+  Names names;
 };
 
 /// Compiles scripts, tables and maps. Later folders are laid over the first, and need no translations.

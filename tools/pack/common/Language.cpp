@@ -9,6 +9,7 @@
 namespace vellmoor::pack {
 namespace {
 
+constexpr std::string_view ClosingMarks = ".,!?'";
 constexpr std::string_view HeroPlaceholder = "■しゅじんこう■";
 
 // The library reports through plain functions, and must not be returned to after a fatal error.
@@ -35,8 +36,13 @@ std::string ExpandMarkup(const std::string& text, const Location& where, const N
     if (text[i] == '{') {
       const size_t end = text.find('}', i);
       if (end == std::string::npos) Fail(where, "a '{{' is never closed in \"{}\"", text);
-      result += ExpandTag({text.substr(i + 1, end - i - 1), where}, names);
+      const std::string tag = text.substr(i + 1, end - i - 1);
       i = end;
+      // The window may break a line at the end of a span, which would strand the punctuation after it.
+      while (tag == "/" && i + 1 < text.size() && ClosingMarks.find(text[i + 1]) != std::string_view::npos) {
+        result += text[++i];
+      }
+      result += ExpandTag({tag, where}, names);
     } else if (text[i] == '\n') {
       result += "%r";
     } else if (text[i] == '\f') {

@@ -16,6 +16,7 @@ class Names {
 
   void Define(const std::string& kind, const Token& name, int value);
   bool Has(const std::string& kind, const std::string& name) const;
+  const std::map<std::string, int>& OfKind(const std::string& kind) const { return kinds_.at(kind); }
   /// The value of a name. A number stands for itself.
   int Value(const std::string& kind, const Token& name) const;
   /// As `Value`, with "none" as -1.
