@@ -42,9 +42,10 @@ TEST_F(MenuPages, RecoverFullyOnlyForFiveItems) {
 }
 
 TEST_F(MenuPages, TreatAnEmptyEquipmentSlotAsNoBonus) {
+  ASSERT_EQ(Data().GetEquipATID(0), ItemNamed("Plain Staff"));  // The first look hands it out.
   Data().dataChara[0][SDH::SD_CHAR_EQUIP_AT] = -1;
   driver.Run("tap-text Status\nuntil-text ―――――――― 2\ntap-node Player1/ButtonSpace/ATButton");
-  driver.Run("until-text ↑3 5\nuntil-text ↑8 0");
+  driver.Run("until-text ↑10 5\ntap-text Warding\nuntil-text ↑3 5\nuntil-text ↑8 0");
 }
 
 TEST_F(MenuPages, ListAChapterNewestFirstWithGapsForWhatIsNotRevealed) {

@@ -1,6 +1,7 @@
 #include "engine/core/Application.h"
 #include "engine/ui/TextInput.h"
 #include "menus/OutfittedTest.h"
+#include "platform/TavroNews.h"
 
 namespace vellmoor {
 namespace {
@@ -73,6 +74,7 @@ TEST_F(Title, OpensTheSocialPageAndQuits) {
 }
 
 TEST_F(Title, ShowsTheNewsUntilTheGameStarts) {
+  PluginHost::Register(TavroNews::PLUGIN_CLASS, [](const PluginCall&) { return PluginValue(); });
   Launch();
   driver.Run("pause\npause\nresume");
   EXPECT_EQ(CallsOf("adv_view"), 2);
