@@ -161,6 +161,8 @@ class FieldScene : public BaseScene {
   /// Fills the chapter banner of the field (`isMin`) or of the big map.
   void SetChapter(bool isMin);
   void ChapterUpdate(bool isAutoSave);
+  /// The story has moved on since the banner was last filled.
+  bool IsCehckUpdateChapter() const;
   WorldSpaceUI* GetItemText();
 
   // The end of the game (scene/FieldSceneReview.cpp)

@@ -140,6 +140,12 @@ void FieldScene::SetChapter(bool isMin) {
   banner.Find<ScrollText>(FSH::CHAPTER_SCROLL_TEXT_PATH)->SetText(GoalLine(goal));
 }
 
+bool FieldScene::IsCehckUpdateChapter() const {
+  const int chapter = Data().GetNowChapter();
+  return exData[I_CHAPTER_B_ID] == -1 || exData[I_CHAPTER_B_ID] != chapter ||
+         exData[I_CHAPTER_S_ID] != Data().GetChapterNowChild(chapter);
+}
+
 void FieldScene::ChapterUpdate(bool isAutoSave) {
   SetChapter(true);
   if (isEx[IS_BIG_MAP]) {

@@ -22,6 +22,7 @@ class EncountTable : public Component {
   bool CheckEncount(int key) const;
   /// Replaces the loaded enemy and background pictures by those that these rows need.
   void LoadImage() const;
+  void DataClear() { TableDic.clear(); }
 
   std::map<int, std::vector<TableData>> TableDic;
 };

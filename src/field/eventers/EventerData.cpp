@@ -42,6 +42,13 @@ bool EventerData::EventerFlagClass::IsFlagCheck(GEvent& evt) const {
 
 EventerData::EventerGameDataClass::EventerGameDataClass() : dataC(GDH::C_NONE) {}
 
+void EventerData::Init() {
+  IsPlayEventWait = IsPlayAfterWait = IsContainPrev = IsContainIgnore = false;
+  NowPlayWaitTime = 0;
+  NowPlayAfterWait = ExRectValue = std::nullopt;
+  ContainPrevPos = ContainNowPos = {};
+}
+
 void EventerData::SetFlagClass(int type, const std::vector<int>& list) {
   const auto trigger = static_cast<eFlagRequirement>(type);
   if (trigger == eFlagRequirement::And || trigger == eFlagRequirement::Or) flagSetting.flagTrigger = trigger;
@@ -174,7 +181,7 @@ bool EventerData::CheckContain(const PlacedRect& self, PlacedRect target) {
   const Vec3 way = ContainNowPos - ContainPrevPos;
   const bool walkedStraight = IsContainPrev && (way.x != 0) != (way.y != 0);
   IsContainPrev = true;
-  if (!walkedStraight || std::exchange(IsContainIgnore, false)) {
+  if (std::exchange(IsContainIgnore, false) || !walkedStraight) {
     return CheckCollisionRect(eRectRequirement::Contain, self, target);
   }
   for (int sample = 1; sample <= CONTAIN_CORRECT_COUNT; ++sample) {

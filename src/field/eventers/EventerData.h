@@ -50,6 +50,9 @@ class EventerData {
   struct EventerFlagClass {
     /// An empty list changes nothing.
     void SetFlagNumber(const std::vector<int>& list);
+    void AllocFlagNumber(int length) { flagNumber.assign(length, 0); }
+    void SetFlagNumber(int index, int test) { flagNumber.at(index) = test; }
+    int GetFlagNumber(int index) const { return flagNumber.at(index); }
     bool IsFlagCheck(GEvent& evt) const;
 
     eFlagRequirement flagTrigger = eFlagRequirement::And;
@@ -77,6 +80,8 @@ class EventerData {
   using RectProvider = std::function<PlacedRect(eEventerRect)>;
   using PartyRectProvider = std::function<PlacedRect(eEventerRect, int partyIndex)>;
 
+  /// Forgets a pending start, a pause, and where the target has been.
+  void Init();
   /// Tests the requirements and starts the script when it is due. Call it every frame.
   UpdateResult UpdateEventer();
 

@@ -7,6 +7,7 @@
 namespace vellmoor {
 
 class Fields;
+class GEvent;
 
 /// What the field needs to enter one map: where the party starts, and which scripts fill it.
 struct MapLoadData {
@@ -20,6 +21,10 @@ struct MapLoadData {
   static constexpr int ICON_KIND = 0, ICON_FLAG = 1, ICON_X = 2, ICON_Y = 3;
 
   using sMapLoadIconData = std::array<int, 4>;
+
+  MapLoadData() = default;
+  /// Reads the record from the running script instead of the asset. Such a record names no tiles.
+  MapLoadData(int id, GEvent& evt);
 
   /// Map data writes "no script" as an empty text or "-1".
   static bool NamesScript(const std::string& label) { return !label.empty() && label != "-1"; }

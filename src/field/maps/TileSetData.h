@@ -22,6 +22,8 @@ class TileSetData {
 
   static int GetKindCount() { return KIND_COUNT; }
   static bool IsKind(eTileSetKind kind) { return static_cast<unsigned>(kind) < KIND_COUNT; }
+  /// Makes `size` groups out of a flat list of their tile sets.
+  void Create(int size, const std::vector<std::string>& list);
   /// The resource name; empty for an unknown group or kind.
   std::string GetTileSet(int group, eTileSetKind kind) const;
 

@@ -11,6 +11,8 @@ namespace vellmoor {
 
 using namespace field_support;
 
+void OpenableController::SetWait() { CanselAfterWaitEnd = Time::Game() + CanselAfterWaitTime; }
+
 bool OpenableController::CanBeOpened() const {
   return GetNode().IsActiveInHierarchy() && !IsOpen && Time::Game() > CanselAfterWaitEnd;
 }
@@ -34,7 +36,7 @@ void OpenableController::TryOpen(eLock lock, int value, int consumeAction, int r
       if (self) self->Open();
     };
     const auto decline = [self] {
-      if (self) self->CanselAfterWaitEnd = Time::Game() + self->CanselAfterWaitTime;
+      if (self) self->SetWait();
     };
     const int currency = lock == eLock::Gold ? GDH::A_GOLD : GDH::A_HERO_POINT;
     Events().SetConsumeUI(false, consumeAction, value, currency, accept, decline);

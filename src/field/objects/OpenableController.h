@@ -11,6 +11,9 @@ class GEvent;
 /// What chests and gates share: two looks, a sound, a show rule, and a lock that may ask for a condition or a price.
 class OpenableController : public NonPlayerController {
  public:
+  /// Starts the pause that follows a declined price.
+  void SetWait();
+
   bool IsOpen = false;
   std::string NormalAnimData, OpenAnimData;
   int NormalAnimIndex = 0, OpenAnimIndex = 0;
