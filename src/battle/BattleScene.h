@@ -191,6 +191,8 @@ class BattleScene : public BaseScene, public BattleObserver, public BattleSceneS
   bool InputCommand();
   void BeginCommandInput();
   void UpdateSkillReadyEffect(int slot);
+  /// Ends the effect whose handle stands in that work slot, if any.
+  void EndEffect(int handleSlot);
   eButtonUniquType ReadCommand();
   static eButtonUniquType ReadCommandKey();
   bool RunCommand(eButtonUniquType command);
@@ -208,6 +210,7 @@ class BattleScene : public BaseScene, public BattleObserver, public BattleSceneS
   bool AskEscape();
   bool CheckEscape();
   bool TryEscape();
+  static bool IsCheckEscape();
   bool OnEscapeSuccess();
   bool OnEscapeFailure();
 
@@ -244,6 +247,7 @@ class BattleScene : public BaseScene, public BattleObserver, public BattleSceneS
   bool RunHitPoints(int side, bool isInit);
   bool RunDamage(int target, bool isInit);
   bool RunSkillDamage(int side, bool isInit);
+  bool RunRegen(int side, bool isInit) { return UpdateHitPointUI(side, isInit, false, kPlainRun); }
   bool RunBadState(int side, bool isInit);
   void NoteIfFallen(int side);
   bool IsActionStillShowing();
@@ -253,6 +257,7 @@ class BattleScene : public BaseScene, public BattleObserver, public BattleSceneS
   // ---- Banter (turns/BattleSceneTalk.cpp)
   void SetTalkData();
   void CreateTalkData(int partySize, int groupSize);
+  void GetTalkEventData(int owner, const std::string& file, const std::string& eventer);
   void SetTalkID(int side);
   bool OnTalkOffense(int side);
   bool HasAttackerLine() const;
@@ -329,11 +334,13 @@ class BattleScene : public BaseScene, public BattleObserver, public BattleSceneS
   void FlashImageSet(int side);
   void FlashImageProc();
   void FlashImageEnd();
-  void FlashImageProcColor(float brightness);
+  void FlashImageSetColor(float brightness) { FlashColor = {brightness, brightness, brightness, 1}; }
+  void FlashImageProcColor();
 
   // ---- Panels, icons and places on the screen (display/BattleScenePanels.cpp)
   static Node& PanelNode(eUIKind kind, std::string_view path);
   static StateIconCreator& GetStateIconCreator(int side);
+  static bool IsCheckStateIcon(int kind);
   static Button& HeroPointButton();
   static BattleNumberCreator& NumberCreator();
   void SetInputButtonActive(bool on);
@@ -361,6 +368,7 @@ class BattleScene : public BaseScene, public BattleObserver, public BattleSceneS
   std::deque<Notice> notices;
   bool isActionPrepared = false;  ///< The current action's effect and numbers have been made.
   TaskHandle talkShake;
+  Color FlashColor;
   std::vector<Ref<Image>> FlashImagePlayer;
   std::vector<Ref<Image>> FlashImageEnemy;
 };

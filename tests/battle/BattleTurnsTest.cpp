@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"
 #include "field/FieldScene.h"
+#include "field/scene/SceneChangeDataHold.h"
 #include "framework/effects/EffectManager.h"
 #include "framework/textures/OriginalTexture.h"
 
@@ -169,6 +170,13 @@ TEST_F(BattleTurns, TheFieldComesBackAsItWas) {
   driver.Run("fight\nuntil-free\nexpect followers 3\nexpect hp 123");
   EXPECT_EQ(FieldScene::Current()->PlayerChip(), place);
   EXPECT_TRUE(OriginalTexture::Instance()->StIconSprite.empty());
+}
+
+TEST_F(BattleTurns, GivingUpAScriptedBattleLeavesNoLaterBattleCovered) {
+  Begin("ogre");
+  fighter.Give({});
+  driver.Run("tap-node DefeatChoices/Title\ntap-node Check/Window/Yes\nuntil-scene TitleScene\nwait 60");
+  EXPECT_FALSE(SceneChangeDataHold::Instance()->IsBattleAfterFadeIn);
 }
 
 TEST_F(BattleTurns, ARetryRestoresItemsAndFlagsButNotStars) {

@@ -32,7 +32,7 @@ void BattleNumberMotionCtrl::Describe(Fields& fields) {
 void BattleNumberRoot::Create(const BattleNumberMotionCtrl& motion, SpritePtr sprite, int index) {
   MotionCtrl = &motion;
   ListIndex = index;
-  IsPlaying = false;
+  StopMotion();
   PlayEnd = nullptr;
   BasePosition = GetNode().AnchoredPosition();
   Image& image = *GetComponent<Image>();
@@ -53,7 +53,7 @@ void BattleNumberRoot::PlayMotion() {
   EndTime += Progress(Time::Delta(), MotionCtrl->PlayTime);
   Pose(Clamp01(EndTime));
   if (EndTime <= kFinished) return;
-  IsPlaying = false;
+  StopMotion();
   GetComponent<Image>()->color.a = 0;
   if (const auto onEnd = std::exchange(PlayEnd, nullptr)) onEnd();
 }

@@ -31,6 +31,7 @@ class BattleNumberRoot : public Component {
   void PlayMotionSet();
   /// One frame of it.
   void PlayMotion();
+  void StopMotion() { IsPlaying = false; }
 
   int ListIndex = -1;             ///< Of its number in the pool.
   std::function<void()> PlayEnd;  ///< Run once, when the motion ends.

@@ -151,18 +151,20 @@ void BattleScene::FlashImageProc() {
   float& time = exDataf[F_FLASH_IMAGE_TIME];
   if (time > kFlashEnd) return FlashImageEnd();
   time += Progress(Time::Delta(), FlashTime);
-  FlashImageProcColor(FlashCurve.Evaluate(Clamp01(time)));
+  FlashImageSetColor(FlashCurve.Evaluate(Clamp01(time)));
+  FlashImageProcColor();
 }
 
 void BattleScene::FlashImageEnd() {
   if (!isEx[IS_FLASH_IMAGE_PROC]) return;
   isEx[IS_FLASH_IMAGE_PROC] = false;
-  FlashImageProcColor(kRestingBrightness);
+  FlashImageSetColor(kRestingBrightness);
+  FlashImageProcColor();
 }
 
-void BattleScene::FlashImageProcColor(float brightness) {
+void BattleScene::FlashImageProcColor() {
   for (Image* image : exData[I_FLASH_IMAGE_KIND] == GDH::BT_ST_ENEMY ? FlashImageEnemy : FlashImagePlayer)
-    image->color = {brightness, brightness, brightness, 1};
+    image->color = FlashColor;
 }
 
 }  // namespace vellmoor

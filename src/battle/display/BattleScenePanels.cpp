@@ -20,8 +20,6 @@ constexpr eUIKind kCommands = eUIKind::Canvas_Battle_Command;
 /// How far the command groups slide out of the way of an action.
 constexpr float kSlideDistance = 400;
 
-bool HasIcon(int kind) { return kind != GDH::ST_EL_RS && kind != GDH::ST_EL_UN; }
-
 int NoticeOfIcon(int kind, int turn) {
   const bool isDebuff = kind >= GDH::ICON_KIND_BF && turn < 0;
   return BTSH::ON_EFF_KIND_PO + kind + (isDebuff ? GDH::BF_MAX_LENGTH : 0);
@@ -63,14 +61,16 @@ SpritePtr BattleScene::GetNumberSprite(int digit, int kind) const {
   }
 }
 
+bool BattleScene::IsCheckStateIcon(int kind) { return kind != GDH::ST_EL_RS && kind != GDH::ST_EL_UN; }
+
 void BattleScene::AddStateIcon(int side, int kind, int turn) {
-  if (!HasIcon(kind)) return;
+  if (!IsCheckStateIcon(kind)) return;
   GetStateIconCreator(side).AddState(*this, kind, turn);
   AddOnEffWin(NoticeOfIcon(kind, turn), side);
 }
 
 void BattleScene::OverrideStateIcon(int side, int kind, int turn) {
-  if (!HasIcon(kind)) return;
+  if (!IsCheckStateIcon(kind)) return;
   StateIconCreator& icons = GetStateIconCreator(side);
   const bool isProlonged = icons.GetStateNowTurn(kind) < std::abs(turn);
   icons.OverrideState(*this, kind, turn);

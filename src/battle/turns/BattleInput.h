@@ -6,11 +6,14 @@
 namespace vellmoor {
 
 struct BattleInput {
+  /// Answers are numbered from the right, as the commands are: No is 0.
+  static constexpr int kYesFocus = 1;
+
   /// A tap anywhere, A or B.
   static bool IsAdvancePressed();
   /// Stick right moves the focus by `rightStep`, stick left the other way. True while the stick is held.
   static bool MoveFocusByStick(int rightStep, bool wraps);
-  /// The answer to a question with No on the left and Yes on the right, by key or by tap.
+  /// The answer to a question, by key or by tap.
   static std::optional<bool> ReadYesNo();
 };
 

@@ -71,9 +71,13 @@ void BattleScene::UpdateSkillReadyEffect(int slot) {
   if (readiness.isReady && glow < 0) {
     glow = PlayEffect(BTSH::EFF_SK_READY, GetPlayerUIPosition(slot), true);
   } else if (!readiness.isReady && glow >= 0) {
-    EffectManager::Instance()->RequestDestoryIndex(std::exchange(glow, -1), kBattleEffects);
+    EndEffect(I_SKILL_READY_EFF_0 + slot);
   }
   if (readiness.isNew) PlayEffect(BTSH::EFF_SK_READY_NOW, GetPlayerUIPosition(slot), false);
+}
+
+void BattleScene::EndEffect(int handleSlot) {
+  EffectManager::Instance()->RequestDestoryIndex(std::exchange(exData[handleSlot], -1), kBattleEffects);
 }
 
 eButtonUniquType BattleScene::ReadCommand() {

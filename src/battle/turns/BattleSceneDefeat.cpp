@@ -1,5 +1,4 @@
 // A lost battle, and the three ways on: the title, a retry, or a revival bought with stars.
-#include <utility>
 #include "battle/BattleScene.h"
 #include "battle/display/TipBlock.h"
 #include "battle/turns/BattleInput.h"
@@ -53,6 +52,7 @@ bool BattleScene::OnLoseWindowShow() {
 }
 
 void BattleScene::StartLoseEffects() {
+  for (int slot = I_SKILL_READY_EFF_0; slot <= I_SKILL_READY_EFF_3; ++slot) EndEffect(slot);
   EffectManager& effects = *EffectManager::Instance();
   const Vec2 centre = Camera::Main()->VisibleRect().Center();
   exData[I_LOSE_EFF_0] =
@@ -70,7 +70,7 @@ void BattleScene::UpdateLoseEffects() {
   exDataf[F_LOSE_EFF_WAIT_TIME] += Time::Delta();
   if (exDataf[F_LOSE_EFF_WAIT_TIME] <= LoseEffectWaitTime) return;
   effects.PlayWaitingAnimetionIndex(exData[I_LOSE_EFF_1], kBattleEffects);
-  effects.RequestDestoryIndex(std::exchange(exData[I_LOSE_EFF_0], -1), kBattleEffects);
+  EndEffect(I_LOSE_EFF_0);
 }
 
 bool BattleScene::OnLoseInput() {
@@ -113,7 +113,7 @@ void BattleScene::SetLoseCheckWindow(eButtonUniquType choice) {
   ui().GetUIChild<Text>(kChoices, "Check/Window/Yes/Text")->text = Id::GetLocaleText(texts.yes);
   ui().GetUIChild<Text>(kChoices, "Check/Window/No/Text")->text = Id::GetLocaleText(texts.no);
   hardKey().SetGroupSave(HardKeyManager::GROUP_KIND_BUTTON);
-  hardKey().SetGroup(eHardKeyButtonKind::Battle_LoseCheck, 0);
+  hardKey().SetGroup(eHardKeyButtonKind::Battle_LoseCheck, BattleInput::kYesFocus);
 }
 
 void BattleScene::ReadLoseConfirmation() {
@@ -136,8 +136,7 @@ void BattleScene::Revive() {
   exData[I_LOSE_CHECK_KIND] = static_cast<int>(Choice::Battle_Revial);
   ui().SetUIActive(kGameOver, false);
   ui().SetUIActive(kChoices, false);
-  for (int slot : {I_LOSE_EFF_0, I_LOSE_EFF_1})
-    EffectManager::Instance()->RequestDestoryIndex(std::exchange(exData[slot], -1), kBattleEffects);
+  for (int slot : {I_LOSE_EFF_0, I_LOSE_EFF_1}) EndEffect(slot);
 
   dt().RevivalDataReset();
   SetPlayerHPImage();

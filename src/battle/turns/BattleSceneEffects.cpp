@@ -182,7 +182,7 @@ bool BattleScene::RunHitPoints(int side, bool isInit) {
   if (IsAttackAction()) return RunDamage(dt().GetEnemyType(side), isInit);
   if (IsSkillOrItemAction()) return RunSkillDamage(side, isInit);
   if (ActionCode() == BTSH::TURN_CALC_BAD_STATE) return RunBadState(side, isInit);
-  return ActionCode() != BTSH::TURN_CALC_REGEN || UpdateHitPointUI(side, isInit, false, kPlainRun);
+  return ActionCode() != BTSH::TURN_CALC_REGEN || RunRegen(side, isInit);
 }
 
 bool BattleScene::RunDamage(int target, bool isInit) {

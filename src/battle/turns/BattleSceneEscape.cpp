@@ -39,7 +39,7 @@ bool BattleScene::CheckEscape() {
     ui().SetUIActive(eUIKind::Canvas_Battle_EscapeButton, true);
     SetEscapeText(LocaleTextNames::BTL_ESC_CHECK_ID);
     hardKey().SetGroupSave(HardKeyManager::GROUP_KIND_BUTTON);
-    hardKey().SetGroup(eHardKeyButtonKind::Battle_Escape, 0);
+    hardKey().SetGroup(eHardKeyButtonKind::Battle_Escape, BattleInput::kYesFocus);
   }
 
   const std::optional<bool> answer = BattleInput::ReadYesNo();
@@ -52,10 +52,12 @@ bool BattleScene::CheckEscape() {
   return ToInputCommandAction(ePartyStep::NotAction);
 }
 
+bool BattleScene::IsCheckEscape() { return RollPercent(BTSH::ESCAPE_SUCCESS_RATE); }
+
 bool BattleScene::TryEscape() {
   dt().ResetBattleCountData(GDH::BT_ST_PLAYER);
   dt().btCount[GDH::BT_ST_PLAYER][GDH::BT_COUNT_NOW_AC] = GDH::B_AC_ES;
-  if (!RollPercent(BTSH::ESCAPE_SUCCESS_RATE)) {
+  if (!IsCheckEscape()) {
     SetEscapeText(LocaleTextNames::BTL_ESC_FAILED_ID);
     return GoTo(BTSH::TURN_ESCAPE_FAILURE, NE_AC_WAIT_ESC_FAI);
   }

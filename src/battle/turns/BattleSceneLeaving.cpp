@@ -82,6 +82,8 @@ bool BattleScene::IsCheckSceneChangeEnd(int kind) {
 void BattleScene::ArriveAtTitle() {
   dt().SaveGameData(false, SDH::FILE_KIND_ORIGINAL, SDH::SD_KIND_ORIGINAL_ALL);
   SceneChangeDataHold::Instance()->AllDataClear();
+  // The script that was to uncover the screen is not coming back.
+  SceneChangeDataHold::Instance()->IsBattleAfterFadeIn = false;
   SceneManager::Instance()->GetScene<TitleScene>(eSceneKind::Title)->LoadAfterInitSetting(true);
   if (CaptureManager* capture = CaptureManager::Find()) capture->SetActive(false);
 }

@@ -30,16 +30,19 @@ Image& TalkIcon() { return *UIManager::Instance()->GetUIChild<Image>(kPanel, "Wi
 void BattleScene::SetTalkData() {
   const OriginalGameData& data = dt();
   CreateTalkData(data.BattlePartyLength, data.GetEnemyTableLength());
-  const auto load = [this](int owner, const char* file, const std::string& eventer) {
-    if (eventer.empty()) return;
-    TalkEventID = owner;
-    SetEventer(file, eventer);
-    IsPlayAllEvent();
-  };
   for (int member : data.dataParty) {
-    if (data.HasRow(data.charStr, member)) load(member, RH::TALK_PLAYER, data.charStr[member][DLDH::CH_STR_EV]);
+    if (data.HasRow(data.charStr, member))
+      GetTalkEventData(member, RH::TALK_PLAYER, data.charStr[member][DLDH::CH_STR_EV]);
   }
-  for (int enemy : data.TableEnemyID) load(enemy, RH::TALK_ENEMY, data.enemyStr[enemy][DLDH::EN_STR_TALK]);
+  for (int enemy : data.TableEnemyID) GetTalkEventData(enemy, RH::TALK_ENEMY, data.enemyStr[enemy][DLDH::EN_STR_TALK]);
+}
+
+/// The script's one command calls back with the record.
+void BattleScene::GetTalkEventData(int owner, const std::string& file, const std::string& eventer) {
+  if (eventer.empty()) return;
+  TalkEventID = owner;
+  SetEventer(file, eventer);
+  IsPlayAllEvent();
 }
 
 void BattleScene::CreateTalkData(int partySize, int groupSize) {
