@@ -1,6 +1,6 @@
 // Plays the whole story, keeping every save it makes, and then continues from each of them.
-#include <fstream>
 
+#include "app/Game.h"
 #include "drive/Traveller.h"
 #include "engine/storage/Resources.h"
 #include "field/FieldScene.h"
@@ -29,6 +29,7 @@ class DeadEnds : public EngineTest {
       const bool isSaving = OriginalGameData::Find() && Data().IsAutoSaveProc;
       if (std::exchange(wasSaving, isSaving) && !isSaving) fs::copy(SaveFolder::path, Kept(count++));
     };
+    StartGame();
     RunPlay("full-game.play");
     driver.afterFrame = nullptr;
     return count;
@@ -84,7 +85,9 @@ TEST_F(DeadEnds, TheNextGoalCanBeReachedFromEverySave) {
     ASSERT_GE(goal, 0);
     goalsSeen.insert(goal);
     ReadOn();
-    if (CurrentGoal() == goal) ASSERT_NO_THROW(Pursue(goal));
+    if (CurrentGoal() == goal) {
+      ASSERT_NO_THROW(Pursue(goal));
+    }
     // The ending reads the slot back, which puts the last goal up again behind the rating prompt.
     EXPECT_TRUE(CurrentGoal() > goal || FieldScene::Current()->isEx[FieldScene::IS_REVIEW]);
   }
