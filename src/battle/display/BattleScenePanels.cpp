@@ -148,7 +148,7 @@ Vec2 BattleScene::GetPlayerGaugePosition(float anchorY) {
 }
 
 Vec2 BattleScene::GetPlayetGaugePosition_Center() {
-  return NumberCreator().GetNode().LocalToWorld().Inverse()(GetPlayerGaugePosition(0));
+  return NumberCreator().GetNode().LocalToWorld().Inverse()(GetPlayerGaugePosition(0.5f));
 }
 
 Vec2 BattleScene::GetEnemyUIntPosition(int index, float anchorX, float anchorY) {
