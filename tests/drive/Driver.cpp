@@ -111,6 +111,7 @@ void Driver::Restart(const std::function<void()>& whileOff) {
 
 void Driver::Wait(int frames) {
   for (int i = 0; i < frames; ++i) {
+    if (beforeFrame) beforeFrame();
     engine->Update(Time::FramePeriod());
     engine->EndFrame();
     if (afterFrame) afterFrame();

@@ -115,8 +115,8 @@ class Driver {
   /// Everything logged. A script step fails on an error; a test that expects one calls `log.TakeErrors()`.
   Log::Capture log;
   std::vector<PluginCall> pluginCalls;
-  /// Runs after every frame.
-  std::function<void()> afterFrame;
+  /// Run around every frame.
+  std::function<void()> beforeFrame, afterFrame;
   /// For the driver's own choices, so that they never disturb the game's draws.
   std::mt19937 dice;
 
