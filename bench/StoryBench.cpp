@@ -7,6 +7,7 @@
 #include "Measures.h"
 #include "app/Game.h"
 #include "drive/Driver.h"
+#include "engine/core/EnumNames.h"
 #include "engine/core/Time.h"
 #include "engine/render/Visual.h"
 #include "engine/scene/Scenes.h"
@@ -42,7 +43,8 @@ class FrameLog {
     std::pair<std::string, double> busiest;
     for (const auto& [name, place] : places) {
       const double median = Median(place.*frames).wall;
-      if (name.starts_with(scene) && (place.*frames).size() >= kFewestFrames && median > busiest.second) busiest = {name, median};
+      if (name.starts_with(scene) && (place.*frames).size() >= kFewestFrames && median > busiest.second)
+        busiest = {name, median};
     }
     return busiest;
   }
@@ -56,7 +58,8 @@ class FrameLog {
 
   static std::string PlaceName() {
     std::string name = Scenes::CurrentName();
-    if (name != "MenuScene") return name + (OriginalGameData::Find() ? fmt::format(" map {}", OriginalGameData::Find()->UserMapID()) : "");
+    if (name != "MenuScene")
+      return name + (OriginalGameData::Find() ? fmt::format(" map {}", OriginalGameData::Find()->UserMapID()) : "");
     for (const eUIKind page : {eUIKind::Canvas_Menu_Recovary, eUIKind::Canvas_Menu_Status, eUIKind::Canvas_Menu_Equip,
                                eUIKind::Canvas_Menu_Config, eUIKind::Canvas_HelpPage})
       if (UIManager::Instance()->IsUIActive(page)) name += fmt::format(" {}", EnumName(page));
@@ -68,7 +71,8 @@ class FrameLog {
     Visual::DrawAll(list);
     const Cost listing = Cost::Now() - listStart;
     const bool isSample = Time::Frame() % kSampleEvery == 0;
-    const bool uploads = std::ranges::any_of(list.commands, [](const auto& c) { return c.texture && !c.texture->waiting.empty(); });
+    const bool uploads =
+        std::ranges::any_of(list.commands, [](const auto& c) { return c.texture && !c.texture->waiting.empty(); });
     Cost showing = usualShowing;
     if (isSample || uploads) {
       const Cost showStart = Cost::Now();
@@ -85,7 +89,8 @@ class FrameLog {
     if (isSample) places[name].updates.push_back(update);
     if (isSample) places[name].wholeFrames.push_back(whole);
     if (whole.cpu > costliest.cpu)
-      costliest = {whole.cpu, fmt::format("{}, frame {}: {:.1f} + {:.1f} + {:.1f} ms to update, list and show", name, Time::Frame(), update.cpu, listing.cpu, showing.cpu)};
+      costliest = {whole.cpu, fmt::format("{}, frame {}: {:.1f} + {:.1f} + {:.1f} ms to update, list and show", name,
+                                          Time::Frame(), update.cpu, listing.cpu, showing.cpu)};
   }
 
   std::map<std::string, Place> places;
@@ -111,7 +116,8 @@ void WholeStory(benchmark::State& state) {
     const auto [whereUndrawn, update] = log.Busiest(scene, &FrameLog::Place::updates);
     Report::Add(scene + ": the same without drawing", update / floor.wall, 0.1, "x floor", whereUndrawn);
   }
-  Report::Add("Costliest frame outside the overlay, by CPU", log.costliest.cpu / floor.cpu, 8, "x floor", log.costliest.where);
+  Report::Add("Costliest frame outside the overlay, by CPU", log.costliest.cpu / floor.cpu, 8, "x floor",
+              log.costliest.where);
 }
 BENCHMARK(WholeStory)->Iterations(1)->Unit(benchmark::kSecond);
 
