@@ -14,8 +14,11 @@ namespace {
 using namespace field_support;
 namespace fs = std::filesystem;
 
-/// The row of the goal that the story stands at; -1 once it is over.
-int CurrentGoal() { return Data().GetChapterNowChild(Data().GetNowChapter()); }
+/// The row of the goal that the story stands at; one past the last once the rating prompt is up.
+int CurrentGoal() {
+  if (FieldScene::Current()->isEx[FieldScene::IS_REVIEW]) return static_cast<int>(Data().chSData.size());
+  return Data().GetChapterNowChild(Data().GetNowChapter());
+}
 
 class DeadEnds : public EngineTest {
  protected:
@@ -41,6 +44,7 @@ class DeadEnds : public EngineTest {
       fs::copy(saves, SaveFolder::path);
     });
     driver.Run("until-scene TitleScene\nwait 180\ntap 667 600\ntap-node ButtonSpace/Continue\nuntil-scene FieldScene");
+    driver.Until("the field", FieldScene::Current);
   }
 
   void ReadOn() {
@@ -88,8 +92,7 @@ TEST_F(DeadEnds, TheNextGoalCanBeReachedFromEverySave) {
     if (CurrentGoal() == goal) {
       ASSERT_NO_THROW(Pursue(goal));
     }
-    // The ending reads the slot back, which puts the last goal up again behind the rating prompt.
-    EXPECT_TRUE(CurrentGoal() > goal || FieldScene::Current()->isEx[FieldScene::IS_REVIEW]);
+    EXPECT_GT(CurrentGoal(), goal);
   }
   EXPECT_EQ(goalsSeen.size(), Data().chSData.size());
 }

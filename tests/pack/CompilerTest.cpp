@@ -168,6 +168,7 @@ TEST(SpeechLayout, BreaksAfterPunctuationAndTurnsThePageAfterThreeLines) {
   const std::string clause = "あいうえおかきくけこさしす。";
   EXPECT_EQ(LayOutSpeech("はい、{red}そう{/}です。"), "はい、{red}そう{/}です。");
   EXPECT_EQ(LayOutSpeech(clause + "「たちつてとなにぬね！」"), clause + "\n「たちつてとなにぬね！」");
+  EXPECT_EQ(LayOutSpeech(clause + "で、" + clause), clause + "\nで、" + clause);
   EXPECT_EQ(LayOutSpeech(clause + "{hero}さんだ"), clause + "\n{hero}さんだ");
   EXPECT_EQ(LayOutSpeech("あ\n" + clause + clause + clause), "あ\n" + clause + "\n" + clause + "\f" + clause);
 }

@@ -8,6 +8,7 @@ namespace {
 
 constexpr int LineLength = 24;
 constexpr int LinesPerPage = 3;
+constexpr int LongestLeadIn = 5;
 constexpr int LongestHeroName = 8;
 constexpr std::string_view ClauseEnds = "、。，！？　」』）";
 
@@ -44,7 +45,8 @@ std::vector<Clause> SplitClauses(std::string_view rest) {
     }
     clauses.back().text += unit;
     clauses.back().length += length;
-    isAfterPunctuation = isPunctuation;
+    // A word or two before a comma would look stranded at the end of a line.
+    isAfterPunctuation = isPunctuation && (unit != "、" || clauses.back().length > LongestLeadIn);
   }
   return clauses;
 }
