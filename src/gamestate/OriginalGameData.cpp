@@ -11,12 +11,12 @@ namespace vellmoor {
 
 namespace {
 
-constexpr float PERCENT = 100;
-constexpr float CHIP_SIZE = 0.24f;
-constexpr int BITS_PER_WORD = 32;
+constexpr float kPercent = 100;
+constexpr float kChipSize = 0.24f;
+constexpr int kBitsPerWord = 32;
 
-int ToPercent(float rate) { return ToInt(rate * PERCENT); }
-float ToRate(int percent) { return static_cast<float>(percent) / PERCENT; }
+int ToPercent(float rate) { return ToInt(rate * kPercent); }
+float ToRate(int percent) { return static_cast<float>(percent) / kPercent; }
 
 }  // namespace
 
@@ -30,6 +30,12 @@ void OriginalGameData::SaveDataInit(bool isSysInit) {
   SaveDataInitOriginal(false);
   SetHeroPoint(stars);
   SaveGameData(true, SDH::FILE_KIND_ORIGINAL, SDH::SD_KIND_HRP);
+}
+
+void OriginalGameData::StartNewGame() {
+  const bool isDeleted = DeleteSlotExcept(SDH::FILE_KIND_ORIGINAL, SDH::SD_KIND_HRP);
+  SaveDataInit(false);
+  isPanelRecordStale = !isDeleted;
 }
 
 void OriginalGameData::SaveDataInitCommon() {
@@ -101,8 +107,8 @@ void OriginalGameData::SetUserGold(int gold) {
 }
 
 void OriginalGameData::SetUserMapPosition(Vec2 position) {
-  SetUseMapX(ToInt(position.x / CHIP_SIZE));
-  SetUseMapY(ToInt(position.y / -CHIP_SIZE));
+  SetUseMapX(ToInt(position.x / kChipSize));
+  SetUseMapY(ToInt(position.y / -kChipSize));
 }
 
 void OriginalGameData::ApplyHeroName() {
@@ -110,14 +116,14 @@ void OriginalGameData::ApplyHeroName() {
 }
 
 bool OriginalGameData::GetBit(std::span<const int> words, int bit) {
-  if (bit < 0 || !HasRow(words, bit / BITS_PER_WORD)) return false;
-  return (words[bit / BITS_PER_WORD] >> (bit % BITS_PER_WORD) & 1) != 0;
+  if (bit < 0 || !HasRow(words, bit / kBitsPerWord)) return false;
+  return (words[bit / kBitsPerWord] >> (bit % kBitsPerWord) & 1) != 0;
 }
 
 void OriginalGameData::SetBit(std::span<int> words, int bit, bool value) {
-  if (bit < 0 || !HasRow(words, bit / BITS_PER_WORD)) return;
-  int& word = words[bit / BITS_PER_WORD];
-  const int mask = 1 << (bit % BITS_PER_WORD);
+  if (bit < 0 || !HasRow(words, bit / kBitsPerWord)) return;
+  int& word = words[bit / kBitsPerWord];
+  const int mask = 1 << (bit % kBitsPerWord);
   word = value ? word | mask : word & ~mask;
 }
 

@@ -44,6 +44,8 @@ class OriginalGameData : public SaveDataManager, public MasterTables, public Bat
 
   /// With `isSysInit` everything takes its default. Without, a new game begins: it keeps the stars and writes them.
   void SaveDataInit(bool isSysInit);
+  /// Replaces the saved game by a new one. The stars are on disk at every moment of it.
+  void StartNewGame();
   void SaveDataInitCommon();
   /// A new game plus keeps play time, gold, stars, levels, experience and the hero's name.
   void SaveDataInitOriginal(bool isNewGamePlus);
@@ -412,7 +414,7 @@ class OriginalGameData : public SaveDataManager, public MasterTables, public Bat
   Ref<SaveIconController> saveIcon;
   SaveRequest pendingSave{};
   bool isSettingsSaveOwed = false;
-  bool isPanelRecordStale = false;  ///< A new game plus began, and the file still holds the last game's panels.
+  bool isPanelRecordStale = false;  ///< Another game began, and the file still holds the last one's panels.
 };
 
 }  // namespace vellmoor

@@ -11,13 +11,15 @@ namespace {
 /// One second of silence.
 std::string SilentWave() {
   using namespace std::string_literals;
-  return "RIFF\x64\x1f\0\0WAVEfmt \x10\0\0\0\1\0\1\0\x40\x1f\0\0\x40\x1f\0\0\1\0\x08\0data\x40\x1f\0\0"s + std::string(8000, '\x80');
+  return "RIFF\x64\x1f\0\0WAVEfmt \x10\0\0\0\1\0\1\0\x40\x1f\0\0\x40\x1f\0\0\1\0\x08\0data\x40\x1f\0\0"s +
+         std::string(8000, '\x80');
 }
 
 class Audio : public EngineTest {
  protected:
   void SetUp() override {
-    for (const char* clip : {"BGM/bgmA", "BGM/bgmB", "BGM/jingleA", "SE/a", "SE/b"}) WriteResource("Audio/" + std::string(clip) + ".wav", SilentWave());
+    for (const char* clip : {"BGM/bgmA", "BGM/bgmB", "BGM/jingleA", "SE/a", "SE/b"})
+      WriteResource("Audio/" + std::string(clip) + ".wav", SilentWave());
     audio = Node::Create("Audio")->AddComponent<AudioManager>();
   }
   std::string Music() const { return audio->BgmSource.IsPlaying() ? audio->BgmSource.Playing()->name : ""; }
@@ -36,7 +38,8 @@ class Audio : public EngineTest {
 };
 
 TEST(SoundNames, AreTheNamesOfTheClips) {
-  for (auto [id, name] : {std::pair(7, "se07"), {-1, "none"}, {45, "45"}}) EXPECT_EQ(eSeNameExtension::GetName(eSeName{id}), name);
+  for (auto [id, name] : {std::pair(7, "se07"), {-1, "none"}, {45, "45"}})
+    EXPECT_EQ(eSeNameExtension::GetName(eSeName{id}), name);
   for (auto [id, name] : {std::pair(0, "bgm01"), {14, "bgm15"}, {15, "15"}, {1000, "jingle01"}, {1006, "1006"}}) {
     EXPECT_EQ(eBgmNameExtension::GetName(eBgmName{id}), name);
   }

@@ -114,7 +114,9 @@ class Overlay : public EngineTest {
     overlay->SetAction([this, name] { return Job(&trace, name); }, 3);
     overlay->LoadStart();
   }
-  void Finish() { driver.Until("the end of loading", [this] { return !overlay->IsNowLoading; }); }
+  void Finish() {
+    driver.Until("the end of loading", [this] { return !overlay->IsNowLoading; });
+  }
   std::string TextAt(const std::string& path) { return NodeAt("Loading/Screen/" + path).GetComponent<Text>()->text; }
   float Alpha() {
     const Node& screen = NodeAt("Loading/Screen");

@@ -3,6 +3,8 @@
 #include "app/Game.h"
 #include "engine/core/Application.h"
 #include "engine/scene/Scenes.h"
+#include "engine/storage/Resources.h"
+#include "engine/ui/Image.h"
 #include "events/GEvent.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/locale/LocaleInterface.h"
@@ -21,7 +23,9 @@ using enum eLocaleLanguage;
 
 class StartUp : public EngineTest {
  protected:
-  void FinishLoading() { driver.Until("the end of loading", [] { return !LoadingManager::Instance()->IsNowLoading; }); }
+  void FinishLoading() {
+    driver.Until("the end of loading", [] { return !LoadingManager::Instance()->IsNowLoading; });
+  }
   void Boot() {
     BootToTitle();
     FinishLoading();
@@ -52,7 +56,10 @@ TEST_F(StartUp, AFirstRunReachesTheTitleWithEveryTableAndSheet) {
   EXPECT_EQ(LoadingManager::Instance()->NowProcCount, 29);
   EXPECT_EQ(data.UserMapID(), 2);
   EXPECT_EQ(data.expData.size(), 99u);
-  for (std::size_t rows : {data.skillData.size(), data.skillEfData.size(), data.skillFlagData.size(), data.charData.size(), data.itemData.size(), data.weaponData.size(), data.enemyData.size(), data.chBData.size(), data.chSData.size(), data.growData.size(), data.tipsStr.size(), data.talkCharaImageDic.size()}) {
+  for (std::size_t rows :
+       {data.skillData.size(), data.skillEfData.size(), data.skillFlagData.size(), data.charData.size(),
+        data.itemData.size(), data.weaponData.size(), data.enemyData.size(), data.chBData.size(), data.chSData.size(),
+        data.growData.size(), data.tipsStr.size(), data.talkCharaImageDic.size()}) {
     EXPECT_GT(rows, 0u);
   }
   EXPECT_TRUE(OriginalTexture::At(OriginalTexture::Instance()->ItemSprite, 0, OTH::IMG_COUNT_ITEM_0 - 1));
@@ -81,13 +88,18 @@ TEST_P(BrokenData, EndsTheProgramNamingTheResource) {
   const auto [file, contents] = GetParam();
   WriteResource(file, contents);
   StartGame();
-  for (int frame = 0; frame < 600 && !Application::HasFailed(); ++frame) driver.GetEngine().Update(1 / 60.0), driver.GetEngine().EndFrame();
+  for (int frame = 0; frame < 600 && !Application::HasFailed(); ++frame)
+    driver.GetEngine().Update(1 / 60.0), driver.GetEngine().EndFrame();
   EXPECT_TRUE(Application::HasFailed());
   EXPECT_NE(driver.log.TakeErrors().find(std::filesystem::path(file).stem()), std::string::npos);
   EXPECT_FALSE(Data().IsCheckSaveData(SDH::FILE_KIND_COMMON, SDH::SD_KIND_SYS));
 }
 
-INSTANTIATE_TEST_SUITE_P(, BrokenData, testing::Values(std::pair("Bin/ev_data", "junk"), std::pair("Bin/img_item", "junk"), std::pair("Scenes/TitleScene.yaml", "nodes: ["), std::pair("Scenes/TitleScene.yaml", "nodes: []")), [](const auto& each) { return std::to_string(each.index); });
+INSTANTIATE_TEST_SUITE_P(, BrokenData,
+                         testing::Values(std::pair("Bin/ev_data", "junk"), std::pair("Bin/img_item", "junk"),
+                                         std::pair("Scenes/TitleScene.yaml", "nodes: ["),
+                                         std::pair("Scenes/TitleScene.yaml", "nodes: []")),
+                         [](const auto& each) { return std::to_string(each.index); });
 
 TEST_F(StartUp, AFloorKeepsOnlyThePicturesItListed) {
   Boot();
@@ -102,7 +114,8 @@ TEST_F(StartUp, AFloorKeepsOnlyThePicturesItListed) {
 using Language = StartUp;
 
 TEST_F(Language, ComesFromTheDeviceOrFallsBackToEnglish) {
-  for (auto [device, language] : {std::pair("ja_JP", JP), {"zh", CN}, {"zh_CN", CN}, {"zh_TW", TW}, {"ko", EN}, {"jam", EN}}) {
+  for (auto [device, language] :
+       {std::pair("ja_JP", JP), {"zh", CN}, {"zh_CN", CN}, {"zh_TW", TW}, {"ko", EN}, {"jam", EN}}) {
     Application::deviceLanguage = device;
     EXPECT_EQ(LocaleManager::GetDeviceLocale_Static(), language) << device;
   }
@@ -140,18 +153,70 @@ TEST_F(Language, ASwitchChangesTablesAndHiddenTextsButNotTheHerosName) {
   EXPECT_EQ(LocaleManager::NowLanguage(), JP);
 }
 
+TEST_F(Language, ChineseIsPlayedAndChosenInTheMenuOnceOfferedWithItsTables) {
+  // The Japanese tables stand in for the simplified ones, and the English for the traditional.
+  for (const std::string& table : Resources::List("Bin", "")) {
+    for (const auto& [model, chinese] : {std::pair("_jp", "_cn"), {"_en", "_tw"}}) {
+      if (!table.ends_with(model)) continue;
+      WriteResource(table.substr(0, table.rfind('_')) + chinese, *Resources::ReadText(table, ""));
+    }
+  }
+  WriteResource("Assets/locale.yaml", "IsLanguageEnable: [false, true, true, true]");
+  Application::deviceLanguage = "zh_CN";
+  BootToTitle();
+  RunPlay("new-game.play");
+  EXPECT_EQ(LocaleManager::NowLanguage(), CN);
+  const std::string simplifiedItem = Data().itemStr[0][DLDH::IT_STR_NAME];
+
+  driver.Run(R"(
+tap-node ItemMenu
+tap-text "Settings"
+tap-text "Language"
+until-text "简体中文"
+until-no-text "Japanese" 0
+tap-text "繁體中文"
+until-text "Change to Traditional Chinese?"
+tap-node CheckWindow/Window/Yes
+until-no-text "简体中文"
+)");
+  EXPECT_EQ(LocaleManager::NowLanguage(), TW);
+  EXPECT_NE(Data().itemStr[0][DLDH::IT_STR_NAME], simplifiedItem);
+  EXPECT_EQ(std::ranges::count(driver.pluginCalls, PluginArguments{"zh_TW"}, &PluginCall::arguments), 1);
+}
+
 TEST_F(Language, AListWithoutTheLanguageLeavesItsPropertyAlone) {
-  LoadSceneText("nodes: [{name: Label, Text: {}, LocaleText: {LocaleTextList: [あ, a], LocaleFontSizeList: [1, 2, 3]}}]");
+  LoadSceneText(
+      "nodes: [{name: Label, Text: {}, LocaleText: {LocaleTextList: [あ, a], LocaleFontSizeList: [1, 2, 3]}}]");
   const Text& text = *NodeAt("Label").GetComponent<Text>();
   NodeAt("Label").GetComponent<LocaleInterface>()->ChangeLocale(CN);
   EXPECT_EQ(text.text, "あ");
   EXPECT_EQ(text.fontSize, 3);
 }
 
+TEST_F(Language, PicturesAndPlacesFollowASwitchThroughTheirOwnIndices) {
+  LoadSceneText(R"(
+nodes:
+  - {name: Locale, LocaleManager: {LocaleSetting: locale}}
+  - name: Sign
+    size: [9, 9]
+    Image: {}
+    LocaleImage: {LocaleSpriteList: [pad/up, pad/down]}
+    LocaleRectTransform: {LocalePositionList: [[1, 1], [2, 2]], UseIndexJP: 1, UseIndexEN: 0}
+)");
+  Node& sign = NodeAt("Sign");
+  const SpritePtr japanese = sign.GetComponent<Image>()->sprite;
+  EXPECT_EQ(sign.AnchoredPosition(), Vec2(2, 2));
+  LocaleManager::Instance()->SetLocaleLanguage(EN, true, false);
+  EXPECT_NE(sign.GetComponent<Image>()->sprite, japanese);
+  EXPECT_EQ(sign.AnchoredPosition(), Vec2(1, 1));
+  EXPECT_EQ(sign.Size(), Vec2(9, 9));
+}
+
 TEST(InterfaceTexts, HaveTheSameTokensInBothLanguages) {
   const auto tokensOf = [](const std::string& text) {
     std::set<std::string> tokens;
-    for (auto at = text.find("【"); at != std::string::npos; at = text.find("【", at + 1)) tokens.insert(text.substr(at, text.find("】", at) - at));
+    for (auto at = text.find("【"); at != std::string::npos; at = text.find("【", at + 1))
+      tokens.insert(text.substr(at, text.find("】", at) - at));
     return tokens;
   };
   for (int id = -1; id <= 400; ++id) {

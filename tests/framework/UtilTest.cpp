@@ -91,6 +91,30 @@ TEST(ScreenAdaptation, OneScalerFitsTheReferenceAndTheOtherFillsTheScreen) {
   }
 }
 
+using Services = EngineTest;
+
+TEST_F(Services, ComponentsAreAddedOnceFoundByExactTypeAndRemoved) {
+  Node& node = *Node::Create("Panel");
+  node.AddComponent<SetCanvasBounds_OnlyX>();
+  Util::AddSafeComponent<SetCanvasBounds>(node, false);
+  EXPECT_EQ(Util::GetSafeComponentTypeof<SetCanvasBounds>(node), nullptr);
+  EXPECT_TRUE(driver.log.Contains("指定したコンポーネントはアタッチされていません : SetCanvasBounds Panel"));
+  const SetCanvasBounds* second = Util::AddSafeComponent<SetCanvasBounds>(node, true);
+  EXPECT_EQ(Util::GetSafeComponentTypeof<SetCanvasBounds>(node), second);
+  Util::RemoveComponent<SetCanvasBounds_OnlyX>(node, false);
+  driver.Wait();
+  EXPECT_EQ(Util::GetSafeComponents<SetCanvasBounds>(node).size(), 1u);
+}
+
+TEST_F(Services, TheHostIsAskedAndNeedNotExist) {
+  EXPECT_EQ(Util::GetAndroidSDKVersion(), 0);
+  PluginHost::Register(Util::PLAYER_ACTIVITY_HOST, [](const PluginCall&) -> PluginValue { return 33; });
+  EXPECT_EQ(Util::GetAndroidSDKVersion(), 33);
+  EXPECT_FALSE(Util::IsCheckAccess()) << "an answer of the wrong type";
+  Util::ChangeAspect(375);
+  EXPECT_EQ(driver.pluginCalls.back().arguments, (PluginArguments{667, 375, true}));
+}
+
 using ScreenMeasures = EngineTest;
 
 TEST_F(ScreenMeasures, MillimetresNeedNoDensityFromTheDisplay) {

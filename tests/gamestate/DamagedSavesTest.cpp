@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 #include <fstream>
 
-#include "engine/storage/Resources.h"
 #include "engine/core/EnumNames.h"
+#include "engine/storage/Resources.h"
 #include "framework/locale/LocaleTextNames.h"
 #include "framework/ui/UIManager.h"
 #include "gamestate/OriginalGameData.h"
@@ -42,7 +42,8 @@ class DamagedSaves : public EngineTest, public testing::WithParamInterface<Damag
         return bytes;
       // Values near the valid ones get past checks that wild ones do not.
       case Damage::SmallRandom:
-        for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i % 4 == 3 ? driver.dice() % 10 : 0);
+        for (std::size_t i = 0; i < bytes.size(); ++i)
+          bytes[i] = static_cast<char>(i % 4 == 3 ? driver.dice() % 10 : 0);
         return bytes;
     }
     return bytes;
@@ -63,7 +64,8 @@ class DamagedSaves : public EngineTest, public testing::WithParamInterface<Damag
     driver.Run("until-scene FieldScene\nfinish-talk");
     // Random story flags may well say that only the ending is left.
     if (UIManager::Instance()->IsUIActive(eUIKind::Canvas_Review)) return;
-    driver.Run("until-free\ntap-node ItemMenu\nuntil-scene MenuScene\nwait 120\npress B\nuntil-scene FieldScene\nuntil-free");
+    driver.Run(
+        "until-free\ntap-node ItemMenu\nuntil-scene MenuScene\nwait 120\npress B\nuntil-scene FieldScene\nuntil-free");
   }
 };
 
@@ -79,7 +81,10 @@ TEST_P(DamagedSaves, StillGiveAGameThatCanBePlayed) {
   StartAndPlay(allDamaged);
 }
 
-INSTANTIATE_TEST_SUITE_P(, DamagedSaves, testing::Values(Damage::Empty, Damage::Short, Damage::Oversized, Damage::Random, Damage::SmallRandom), [](const auto& each) { return std::string(EnumName(each.param)); });
+INSTANTIATE_TEST_SUITE_P(, DamagedSaves,
+                         testing::Values(Damage::Empty, Damage::Short, Damage::Oversized, Damage::Random,
+                                         Damage::SmallRandom),
+                         [](const auto& each) { return std::string(EnumName(each.param)); });
 
 }  // namespace
 }  // namespace vellmoor

@@ -34,7 +34,8 @@ class Tables : public GameDataTest {
   /// Plays the command and its records. True when the loader left the script at the command after them.
   bool Load(int command, const Stream& records) {
     const int blockCount = 0, finish = 1;
-    const std::string eventer = Stream().Words({blockCount, command}).bytes + records.bytes + Stream().Words({finish}).bytes;
+    const std::string eventer =
+        Stream().Words({blockCount, command}).bytes + records.bytes + Stream().Words({finish}).bytes;
     WriteResource("Bin/ev_t", "\1T\n" + Stream().Long(7).Words({static_cast<int>(eventer.size())}).bytes + eventer);
     WriteResource("Bin/ev_str_ev_t_jp", std::string(11, '\0') + Stream().Long(4).bytes + "a\nb\nc\nd\n");
     const int slot = events->SetEventer("ev_t", "T");
@@ -50,7 +51,13 @@ class Tables : public GameDataTest {
 };
 
 TEST_F(Tables, Skills) {
-  ASSERT_TRUE(Load(7000, Stream().Words({3, 2, A}).Count(11, 15).Bools({1}).Words({16, 17, B, C, D, 18, 19, 20}).Bools({2, 1}).Words({END})));
+  ASSERT_TRUE(Load(7000, Stream()
+                             .Words({3, 2, A})
+                             .Count(11, 15)
+                             .Bools({1})
+                             .Words({16, 17, B, C, D, 18, 19, 20})
+                             .Bools({2, 1})
+                             .Words({END})));
   EXPECT_EQ(List(data->skillData.at(2)), (std::vector{2, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20}));
   EXPECT_EQ(List(data->skillStr[2]), (Texts{"a", "d", "b", "c"}));
   EXPECT_EQ(List(data->isSkill[2]), (std::vector{true, false, true}));
@@ -59,7 +66,12 @@ TEST_F(Tables, Skills) {
   ASSERT_TRUE(Load(7001, Stream().Words({1, 0, 1, 2, -3}).Long(70'000).Count(5, 15).Words({END})));
   EXPECT_EQ(List(data->skillEfData.at(0)), (std::vector{0, 1, 2, -3, 70'000, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}));
 
-  ASSERT_TRUE(Load(7003, Stream().Words({2, 0, A, 1, 2, 4, 3, 5, 9, 6, 7, 8}).Bools({1}).Words({1, B, 1, 2, 4, 1, 5, 9, 6, 7, 8}).Bools({0}).Words({END})));
+  ASSERT_TRUE(Load(7003, Stream()
+                             .Words({2, 0, A, 1, 2, 4, 3, 5, 9, 6, 7, 8})
+                             .Bools({1})
+                             .Words({1, B, 1, 2, 4, 1, 5, 9, 6, 7, 8})
+                             .Bools({0})
+                             .Words({END})));
   EXPECT_EQ(List(data->skillFlagData.at(0)), (std::vector{0, 1, 2, 4, 3, 9, 6, 7, 8}));
   EXPECT_EQ(data->skillFlagData[1][DLDH::SK_FLG_B_VA], 5);
 
@@ -73,7 +85,12 @@ TEST_F(Tables, CharactersItemsAndWeapons) {
   EXPECT_EQ(List(data->charStr[1]), (Texts{"a", "b", "c"}));
   EXPECT_EQ(List(data->charSkill[1][9]), (std::vector{35, 36}));
 
-  ASSERT_TRUE(Load(7002, Stream().Words({1, 0, A, 11, 12, B, 13, 14, C, 15, 16}).Bools({1}).Words({17, 18, D, 19, 20}).Bools({0, 0, 1}).Words({END})));
+  ASSERT_TRUE(Load(7002, Stream()
+                             .Words({1, 0, A, 11, 12, B, 13, 14, C, 15, 16})
+                             .Bools({1})
+                             .Words({17, 18, D, 19, 20})
+                             .Bools({0, 0, 1})
+                             .Words({END})));
   EXPECT_EQ(List(data->itemData.at(0)), (std::vector{0, 11, 12, 15, 16, 17, 18, 13, 14, 19, 20}));
   EXPECT_EQ(List(data->itemStr[0]), (Texts{"a", "b", "c", "d"}));
   EXPECT_EQ(List(data->isItem[0]), (std::vector{true, false, false, true}));
@@ -83,7 +100,16 @@ TEST_F(Tables, CharactersItemsAndWeapons) {
 }
 
 TEST_F(Tables, Enemies) {
-  ASSERT_TRUE(Load(7007, Stream().Words({1, 0, A}).Long(1).Count(2, 18).Long(19).Count(20, 27).Words({B, 28, 29}).Long(30).Long(31).Words({32, 34, 35, 33, END})));
+  ASSERT_TRUE(Load(7007, Stream()
+                             .Words({1, 0, A})
+                             .Long(1)
+                             .Count(2, 18)
+                             .Long(19)
+                             .Count(20, 27)
+                             .Words({B, 28, 29})
+                             .Long(30)
+                             .Long(31)
+                             .Words({32, 34, 35, 33, END})));
   std::vector<int> columns(DLDH::EN_MAX_COUNT);
   std::iota(columns.begin(), columns.end(), 0);
   EXPECT_EQ(List(data->enemyData.at(0)), columns);
@@ -113,11 +139,11 @@ TEST_F(Tables, ChaptersTipsAndPortraits) {
 
 TEST_F(Tables, ABadRecordEndsTheScriptAndKeepsTheRowsBeforeIt) {
   const std::pair<int, Stream> cases[] = {
-      {7011, Stream().Words({2, 0, A, 2, B, END})},                     // An id beyond the count.
-      {7015, Stream().Words({-1, END})},                                // A negative count.
+      {7011, Stream().Words({2, 0, A, 2, B, END})},                       // An id beyond the count.
+      {7015, Stream().Words({-1, END})},                                  // A negative count.
       {7010, Stream().Words({1}).Long(1).Long(2).Long(-999).Words({0})},  // Too many values.
-      {7021, Stream().Words({2, A, B, 0, A, C, 0})},                    // A key twice.
-      {7001, Stream().Words({1, 0, 1})},                                // Cut short.
+      {7021, Stream().Words({2, A, B, 0, A, C, 0})},                      // A key twice.
+      {7001, Stream().Words({1, 0, 1})},                                  // Cut short.
   };
   for (const auto& [command, records] : cases) {
     EXPECT_FALSE(Load(command, records)) << command;

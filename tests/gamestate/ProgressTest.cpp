@@ -82,7 +82,8 @@ TEST_F(Store, APauseSchedulesAReminderOfTheGoalAndAResumeCancelsIt) {
     const auto calls = pauseAndResume();
     ASSERT_EQ(calls.size(), 3u);
     EXPECT_EQ(calls[0].method + calls[1].method + calls[2].method, "almOffalmOnalmOff");
-    EXPECT_EQ(calls[1].arguments, (PluginArguments{PluginActivity(), Texts{"Vellmoor"}, Texts{goal}, std::vector<std::int64_t>{60'000}}));
+    EXPECT_EQ(calls[1].arguments,
+              (PluginArguments{PluginActivity(), Texts{"Vellmoor"}, Texts{goal}, std::vector<std::int64_t>{60'000}}));
   }
   data->SetSysGameClear(true);
   EXPECT_EQ(pauseAndResume().size(), 1u);

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
-#include <csignal>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <csignal>
 
 #include "events/system/SaveStore.h"
 #include "gamestate/GameDataTest.h"
@@ -36,9 +36,18 @@ class SaveFiles : public GameDataTest {
   std::vector<int> LoadVersions() {
     data->SaveDataInit(true);
     data->SaveGameData(false, SLOT, ALL);
-    return {data->UserGold(), events->ef[19], std::max<int>(data->dataParty[1], 0), data->dataChara[9][SDH::SD_CHAR_EXP],
-            data->GetItem(TONIC, true), std::atoi(data->dataName[0].c_str()), data->dataTreasure[0], data->dataFieldItem[0],
-            data->dataGate[0], data->HeroPoint(), data->dataGameClear[0], data->dataPanel[0]};
+    return {data->UserGold(),
+            events->ef[19],
+            std::max<int>(data->dataParty[1], 0),
+            data->dataChara[9][SDH::SD_CHAR_EXP],
+            data->GetItem(TONIC, true),
+            std::atoi(data->dataName[0].c_str()),
+            data->dataTreasure[0],
+            data->dataFieldItem[0],
+            data->dataGate[0],
+            data->HeroPoint(),
+            data->dataGameClear[0],
+            data->dataPanel[0]};
   }
   static std::vector<int> Whole(int version) { return std::vector(ALL, version); }
 
@@ -71,10 +80,12 @@ TEST_F(SaveFiles, HaveTheirExactNamesSizesAndBytes) {
   ASSERT_TRUE(data->SaveGameData(true, 0, SDH::SD_KIND_COMMON_ALL));
 
   std::map<std::string, std::size_t> sizes;
-  for (const auto& file : std::filesystem::directory_iterator(SaveFolder::path)) sizes[file.path().filename()] = file.file_size();
+  for (const auto& file : std::filesystem::directory_iterator(SaveFolder::path))
+    sizes[file.path().filename()] = file.file_size();
   std::map<std::string, std::size_t> expected = {{"SD_COMMON_0.sav", 60}, {"SD_COMMON_1.sav", 4}};
   int kind = 0;
-  for (int size : {44, 80, 8, 240, 510, 100, 80, 80, 80, 4, 4, 4}) expected[fmt::format("SD_ORIGINAL_1_{}.sav", kind++)] = size;
+  for (int size : {44, 80, 8, 240, 510, 100, 80, 80, 80, 4, 4, 4})
+    expected[fmt::format("SD_ORIGINAL_1_{}.sav", kind++)] = size;
   EXPECT_EQ(sizes, expected);
 
   EXPECT_EQ(ReadFile(PathOf(SLOT, SDH::SD_KIND_PARTY)), (Bytes{0, 0, 0, 2, 0xFF, 0xFF, 0xFF, 0xFF}));
@@ -85,7 +96,8 @@ TEST_F(SaveFiles, HaveTheirExactNamesSizesAndBytes) {
   EXPECT_EQ(ReadFile(PathOf(SLOT, SDH::SD_KIND_TREASURE))[7], 1 << 5);
   EXPECT_EQ(ReadFile(PathOf(SLOT, SDH::SD_KIND_FLAG))[76], 0x80);
   Bytes settings;
-  for (std::uint8_t value : {1, 70, 0, 70, 0, 0, 50, 100, 1, 0, 3, 1, 1, 0, 0}) settings.insert(settings.end(), {0, 0, 0, value});
+  for (std::uint8_t value : {1, 70, 0, 70, 0, 0, 50, 100, 1, 0, 3, 1, 1, 0, 0})
+    settings.insert(settings.end(), {0, 0, 0, value});
   EXPECT_EQ(ReadFile(PathOf(0, SDH::SD_KIND_SYS)), settings);
 }
 
@@ -103,8 +115,7 @@ TEST_F(SaveFiles, RefuseWhatCannotOrMayNotBeDone) {
 TEST_F(SaveFiles, ANewGameDeletesTheSlotButKeepsStarsAndSettings) {
   SaveVersion(3);
   data->SaveGameData(true, 0, SDH::SD_KIND_SYS);
-  data->DeleteSaveData(SLOT, -1, true);
-  data->SaveDataInit(false);
+  data->StartNewGame();
   for (int kind = 0; kind < ALL; ++kind) EXPECT_EQ(data->IsCheckSaveData(SLOT, kind), kind == SDH::SD_KIND_HRP) << kind;
   EXPECT_TRUE(data->IsCheckSaveData(0, SDH::SD_KIND_SYS));
   EXPECT_EQ(LoadVersions(), (std::vector{0, 0, 0, 0, 0, 0, 0, 0, 0, 3, 0, 0}));
@@ -130,11 +141,14 @@ TEST_F(SaveFiles, AreWhollyOldOrWhollyNewWhicheverOperationFails) {
 }
 
 TEST_F(SaveFiles, AreWhollyOldOrWhollyNewWhereverTheProcessIsKilled) {
-  const std::pair<int, std::function<void()>> changes[] = {
-      {2, [this] { SaveVersion(2); }},
-      {0, [this] { data->DeleteSaveData(SLOT, -1, true); }},
+  std::vector<int> starsAlone = Whole(0);
+  starsAlone[SDH::SD_KIND_HRP] = 1;
+  const std::pair<std::vector<int>, std::function<void()>> changes[] = {
+      {Whole(2), [this] { SaveVersion(2); }},
+      {Whole(0), [this] { data->DeleteSaveData(SLOT, -1, true); }},
+      {starsAlone, [this] { data->StartNewGame(); }},
   };
-  for (const auto& [newVersion, change] : changes) {
+  for (const auto& [newVersions, change] : changes) {
     std::set<std::vector<int>> outcomes;
     for (int operation = 0; SaveVersion(1), KillAt(operation, change); ++operation) {
       const std::vector<int> found = LoadVersions();
@@ -143,7 +157,7 @@ TEST_F(SaveFiles, AreWhollyOldOrWhollyNewWhereverTheProcessIsKilled) {
       data->SaveGameData(true, 0, SDH::SD_KIND_SYS);
       EXPECT_EQ(LoadVersions(), found) << "operation " << operation;
     }
-    EXPECT_EQ(outcomes, (std::set{Whole(1), Whole(newVersion)}));
+    EXPECT_EQ(outcomes, (std::set{Whole(1), newVersions}));
   }
 }
 
@@ -254,6 +268,17 @@ TEST_F(AutoSave, FinishesBeforeQuitting) {
   driver.GetEngine().Quit();
   EXPECT_EQ(LoadVersions(), Whole(2));
   EXPECT_TRUE(exists(PathOf(0, SDH::SD_KIND_SYS)));
+}
+
+TEST_F(AutoSave, TheFirstSaveOfANewGameClearsPanelsThatCouldNotBeDeleted) {
+  SaveVersion(2);
+  SaveStore::MayOperate = [] { return false; };
+  data->StartNewGame();
+  SaveStore::MayOperate = nullptr;
+  EXPECT_NE(driver.log.TakeErrors(), "");
+  data->ProcAutoSave(GDH::AT_SAVE_CHANGE_MAP);
+  driver.Wait(2);
+  EXPECT_EQ(LoadVersions(), (std::vector{0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 0, 0}));
 }
 
 TEST_F(AutoSave, TheFirstSaveOfANewGamePlusClearsTheOldPanels) {

@@ -6,7 +6,7 @@ namespace vellmoor {
 
 namespace {
 
-constexpr const char* NONE = "none";
+constexpr const char* kNone = "none";
 
 template <class Enum>
 bool IsWithin(int id, Enum first, Enum last) {
@@ -19,7 +19,7 @@ bool eSeNameExtension::IsDefined(int id) { return IsWithin(id, eSeName::none, eS
 
 std::string eSeNameExtension::GetName(eSeName e) {
   const int id = static_cast<int>(e);
-  if (e == eSeName::none) return NONE;
+  if (e == eSeName::none) return kNone;
   return IsDefined(id) ? fmt::format("se{:02}", id) : std::to_string(id);
 }
 
@@ -29,7 +29,7 @@ bool eBgmNameExtension::IsDefined(int id) {
 
 std::string eBgmNameExtension::GetName(eBgmName e) {
   const int id = static_cast<int>(e);
-  if (e == eBgmName::none) return NONE;
+  if (e == eBgmName::none) return kNone;
   if (!IsDefined(id)) return std::to_string(id);
   if (e >= eBgmName::jingle01) return fmt::format("jingle{:02}", id - static_cast<int>(eBgmName::jingle01) + 1);
   return fmt::format("bgm{:02}", id + 1);

@@ -9,8 +9,8 @@ namespace vellmoor {
 
 namespace {
 
-constexpr const char* NONE = "none";
-constexpr const char* LOOPING_MARK = "bgm";
+constexpr const char* kNone = "none";
+constexpr const char* kLoopingMark = "bgm";
 
 float SpeedOr(float speed, float fallback) { return speed < 0 ? fallback : speed; }
 
@@ -42,7 +42,7 @@ void AudioManager::OnFrame() {
 }
 
 void AudioManager::PlayBgm(std::string name, float fadeInSpeed, float fadeOutSpeed) {
-  if (name.empty() || name == NONE) return;
+  if (name.empty() || name == kNone) return;
   if (!BgmSource.IsPlaying()) return StartBgm(name, fadeInSpeed);
   if (!IsFadeOutNow && BgmSource.Playing()->name == name) return;
   NextBgmName = std::move(name);
@@ -58,7 +58,7 @@ void AudioManager::StartBgm(const std::string& name, float fadeInSpeed) {
   if (IsFadeInNow) FadeInSpeedUse = fadeInSpeed;
 
   BgmSource.clip = BgmDic.Load(name, AudioSetting->loadBgmMaxCount);
-  BgmSource.loop = name.find(LOOPING_MARK) != std::string::npos;
+  BgmSource.loop = name.find(kLoopingMark) != std::string::npos;
   BgmSource.SetVolume(IsFadeInNow ? 0 : AudioSetting->bgmVolume);
   BgmSource.Play();
 }
@@ -88,7 +88,7 @@ void AudioManager::StopAndPlayQueued(float fadeInSpeed) {
 }
 
 void AudioManager::PlaySe(const std::string& name, float delay) {
-  if (name == NONE) return;
+  if (name == kNone) return;
   NextSeName = name;
   seRequests.push_back({name, Time::Game() + delay});
 }

@@ -83,8 +83,8 @@ class AudioManager : public SingletonComponent<AudioManager> {
   float FadeOutSpeedUse = 0;
   AudioChannel BgmSource;
   std::deque<AudioChannel> SeSourceList;
-  ClipCache BgmDic{"Audio/BGM/", "BGM"};
-  ClipCache SeDic{"Audio/SE/", "SE"};
+  ClipCache BgmDic{"Audio/BGM/", "BGMのロードできる上限を超えています"};
+  ClipCache SeDic{"Audio/SE/", "SEのロードできる上限を超えています"};
 
  private:
   struct SeRequest {

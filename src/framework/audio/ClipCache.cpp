@@ -23,7 +23,7 @@ AudioClipPtr ClipCache::Load(const std::string& name, int limit) {
 
 void ClipCache::Load(std::span<const std::string> names, bool isReset, int limit) {
   const int count = static_cast<int>(names.size());
-  if (count > limit) return Log::Warning("{}のロードできる上限を超えています", label);
+  if (count > limit) return Log::Warning("{}", overLimitMessage);
   if (isReset) Clear();
   MakeRoom(count, limit);
   for (const std::string& name : names) Add(name);

@@ -17,8 +17,9 @@ class ClipCache {
     AudioClipPtr Clip;  ///< Null when there is no such resource.
   };
 
-  /// `label` names the cache in the log.
-  ClipCache(std::string folder, std::string label) : folder(std::move(folder)), label(std::move(label)) {}
+  /// `overLimitMessage` is logged when a list is refused.
+  ClipCache(std::string folder, std::string overLimitMessage)
+      : folder(std::move(folder)), overLimitMessage(std::move(overLimitMessage)) {}
 
   bool ContainsKey(const std::string& name) const { return Find(name) != nullptr; }
   const std::vector<KeepData>& Entries() const { return entries; }
@@ -35,7 +36,7 @@ class ClipCache {
   void Add(const std::string& name);
 
   std::string folder;
-  std::string label;
+  std::string overLimitMessage;
   std::vector<KeepData> entries;
 };
 

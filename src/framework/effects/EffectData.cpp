@@ -5,7 +5,8 @@
 namespace vellmoor {
 
 void sEffectData::Describe(Fields& fields) {
-  static constexpr std::array<std::string_view, kColumnCount> kNames{"id", "animation", "speed", "battleScale", "fieldScale", "layer", "depth", "template"};
+  static constexpr std::array<std::string_view, kColumnCount> kNames{"id",         "animation", "speed", "battleScale",
+                                                                     "fieldScale", "layer",     "depth", "template"};
   for (int column = 0; column < kColumnCount; ++column) fields(kNames[column], data[column]);
 }
 

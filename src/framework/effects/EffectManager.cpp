@@ -1,30 +1,16 @@
-// The slots and their effects. Following the camera is in EffectManagerTracking.cpp, the cues in EffectManagerCues.cpp.
+// The slots and their effects. Following the camera is in EffectManagerTracking.cpp, the cues in
+// EffectManagerGameCalls.cpp.
 #include "framework/effects/EffectManager.h"
 
 #include <algorithm>
 
-#include "debug/DebugController.h"
 #include "engine/animation/SpriteAnimation.h"
-#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Fields.h"
+#include "framework/util/IsIndexOf.h"
 #include "framework/util/Util.h"
 
 namespace vellmoor {
-
-namespace {
-
-template <class List>
-bool IsIndexOf(int index, const List& list) {
-  return index >= 0 && index < std::ssize(list);
-}
-
-float BattleSpeedFactor() {
-  const DebugController* debug = DebugController::Instance();
-  return debug->IsDebugBattleSpeedEffect ? debug->DebugBattleSpeed : 1;
-}
-
-}  // namespace
 
 void EffectManager::EffectViewClass::Describe(Fields& fields) { fields("viewObject", viewObject); }
 
@@ -54,7 +40,8 @@ void EffectManager::OnFirstFrame() {
 int EffectManager::SlotOf(int handle) const { return IsIndexOf(handle, IndexList) ? IndexList[handle] : -1; }
 
 EffectManager::EffectViewClass* EffectManager::Slot(int slot, int sceneKind) {
-  return IsListCreate && IsIndexOf(slot, viewList) && viewList[slot].IsCheckSceneKind(sceneKind) ? &viewList[slot] : nullptr;
+  return IsListCreate && IsIndexOf(slot, viewList) && viewList[slot].IsCheckSceneKind(sceneKind) ? &viewList[slot]
+                                                                                                 : nullptr;
 }
 
 EffectManager::EffectViewClass* EffectManager::ViewOf(const SpriteAnimation& root) {
@@ -72,12 +59,14 @@ void EffectManager::ForAllSlots(void (EffectManager::*operation)(int, int), int 
 bool EffectManager::CanCreate(int id, bool isBattle) const {
   if (!IsListCreate || !EffectDataSC || !IsIndexOf(id, EffectDataSC->effData)) return false;
   const auto& row = EffectDataSC->GetEffectData(id).data;
-  return IsIndexOf(row[sEffectData::kTemplate], EffectDataSC->effectObject) && (isBattle || IsIndexOf(row[sEffectData::kViewLayer], ViewLayerList));
+  return IsIndexOf(row[sEffectData::kTemplate], EffectDataSC->effectObject) &&
+         (isBattle || IsIndexOf(row[sEffectData::kViewLayer], ViewLayerList));
 }
 
 /// The first handle whose slot is free; failing that, a new slot under the first free handle.
 int EffectManager::TakeHandle() {
-  auto entry = std::ranges::find_if(IndexList, [&](int slot) { return IsIndexOf(slot, viewList) && !viewList[slot].isView; });
+  auto entry =
+      std::ranges::find_if(IndexList, [&](int slot) { return IsIndexOf(slot, viewList) && !viewList[slot].isView; });
   if (entry == IndexList.end()) {
     entry = std::ranges::find_if(IndexList, [](int slot) { return slot < 0; });
     if (entry == IndexList.end()) entry = IndexList.insert(entry, -1);
@@ -100,7 +89,8 @@ SpriteAnimation* EffectManager::CreateAnimation(const sEffectData& row, Node& pa
   return root;
 }
 
-int EffectManager::CreateEffect(int id, Vec2 position, bool isLoop, int delayCount, int comboCount, int sceneKind, bool isBattle, bool isLost) {
+int EffectManager::CreateEffect(int id, Vec2 position, bool isLoop, int delayCount, int comboCount, int sceneKind,
+                                bool isBattle, bool isLost) {
   if (!CanCreate(id, isBattle)) return -1;
   const sEffectData& row = EffectDataSC->GetEffectData(id);
   const int handle = TakeHandle();
@@ -134,7 +124,8 @@ void EffectManager::PlayWaitingAnimetion(int slot, int sceneKind) {
   EffectViewClass* view = Slot(slot, sceneKind);
   if (!view || !std::exchange(view->isWaiting, false)) return;
   if (view->delayTime <= 0) return ShowAndPlay(view->effect);
-  StartTask(Util::DelayMethodTime(view->delayTime, [this, root = view->effect] { ShowAndPlay(root); }, false));
+  StartTask(Util::DelayMethodTime(
+      view->delayTime, [this, root = view->effect] { ShowAndPlay(root); }, false));
 }
 
 void EffectManager::ShowAndPlay(SpriteAnimation* root) {

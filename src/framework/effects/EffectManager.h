@@ -126,6 +126,7 @@ class EffectManager : public SingletonComponent<EffectManager> {
   int TrakingSceneKind = SCENE_KIND_FIELD;
 
  private:
+  static float BattleSpeedFactor();
   bool CanCreate(int id, bool isBattle) const;
   int TakeHandle();
   SpriteAnimation* CreateAnimation(const sEffectData& row, Node& parent, bool isBattle);

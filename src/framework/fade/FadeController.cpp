@@ -20,7 +20,9 @@ void FadeController::SetFadeColor(Color color) {
   if (BaseFadeSetting* fade = Fade()) fade->SetFadeColor(color);
 }
 
-bool FadeController::IsCheckNowFade(bool isFadeOut) const { return IsFadeRun || (isFadeOut && !IsTouchEnable && FadeRane > kCoveredRange); }
+bool FadeController::IsCheckNowFade(bool isFadeOut) const {
+  return IsFadeRun || (isFadeOut && !IsTouchEnable && FadeRane > kCoveredRange);
+}
 
 std::optional<TaskHandle> FadeController::Request(bool isFadeIn, float time, std::function<void()> onEnd) {
   IsTouchEnable = false;

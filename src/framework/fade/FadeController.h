@@ -39,7 +39,6 @@ class FadeController : public Component {
   std::optional<TaskHandle> Request(bool isFadeIn, float time, std::function<void()> onEnd);
   Task Run(bool isFadeIn, float time, std::function<void()> onEnd);
   void Apply(float range);
-
 };
 
 }  // namespace vellmoor

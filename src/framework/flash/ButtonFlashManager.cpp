@@ -71,7 +71,9 @@ std::vector<ButtonFlashManager::ButtonEntry>::iterator ButtonFlashManager::FindB
   return std::ranges::find_if(ButtonList, [&](const ButtonEntry& entry) { return entry.button == button; });
 }
 
-void ButtonFlashManager::AddButton(Node& object, eFlashKind kind) { AddButton(object.GetComponent<Button>(), object.GetComponent<Image>(), kind); }
+void ButtonFlashManager::AddButton(Node& object, eFlashKind kind) {
+  AddButton(object.GetComponent<Button>(), object.GetComponent<Image>(), kind);
+}
 
 void ButtonFlashManager::AddButton(Node& object, const std::vector<Image*>& images, eFlashKind kind) {
   AddButton(object.GetComponent<Button>(), images, kind);

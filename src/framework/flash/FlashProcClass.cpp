@@ -36,7 +36,8 @@ void FlashProcClass::Step(float seconds) {
   }
   const Color from = isRising ? MinColor : MaxColor;
   const float share = isRising ? NowTime : -NowTime;
-  NowColor = {from.r + share * ChangeColorR, from.g + share * ChangeColorG, from.b + share * ChangeColorB, from.a + share * ChangeColorA};
+  NowColor = {from.r + share * ChangeColorR, from.g + share * ChangeColorG, from.b + share * ChangeColorB,
+              from.a + share * ChangeColorA};
 }
 
 }  // namespace vellmoor

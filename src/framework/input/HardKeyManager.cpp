@@ -48,7 +48,8 @@ bool HardKeyManager::IsKeyOn(eHardKeyKind eKey, eHardKeyInput eInput) const {
   using enum eHardKeyKind;
   if (eKey == B && IsAndroidBackKey && Input::WasPressed(kBackKey)) return true;
   if (!IsCheckEnable()) return false;
-  if (eKey == AnyKey) return std::ranges::any_of(std::array{A, B, X, Y, Start}, [&](auto key) { return IsKeyOn(key, eInput); });
+  if (eKey == AnyKey)
+    return std::ranges::any_of(std::array{A, B, X, Y, Start}, [&](auto key) { return IsKeyOn(key, eInput); });
 
   const std::string_view name = eHardKeyKindExtension::GetName(eKey);
   switch (eInput) {

@@ -6,6 +6,7 @@
 #include "framework/audio/SeList.h"
 #include "framework/input/HKImageEntry.h"
 #include "framework/input/HardKeyManager.h"
+#include "framework/util/IsIndexOf.h"
 #include "framework/widgets/ButtonAnimation.h"
 
 namespace vellmoor {
@@ -40,7 +41,7 @@ std::vector<FocusEntry*> HardKeyManager::Entries(int kind, eHardKeyButtonKind ke
 
 FocusEntry* HardKeyManager::EntryAt(int kind, eHardKeyButtonKind key, int position) const {
   const auto entries = Entries(kind, key);
-  return position >= 0 && position < std::ssize(entries) ? entries[position] : nullptr;
+  return IsIndexOf(position, entries) ? entries[position] : nullptr;
 }
 
 FocusEntry* HardKeyManager::FindEntry(eHardKeyButtonKind key, int index) const {
@@ -119,7 +120,8 @@ int HardKeyManager::CheckGroupCanSelect(eHardKeyButtonKind key, int index, bool 
   return isGoingBack ? *std::prev(selectable.upper_bound(index)) : *selectable.lower_bound(index);
 }
 
-bool HardKeyManager::ChangeGroupState(eHardKeyButtonKind prevKind, int prevIndex, eHardKeyButtonKind nextKind, int nextIndex) {
+bool HardKeyManager::ChangeGroupState(eHardKeyButtonKind prevKind, int prevIndex, eHardKeyButtonKind nextKind,
+                                      int nextIndex) {
   FocusEntry* previous = FindEntry(prevKind, prevIndex);
   FocusEntry* next = FindEntry(nextKind, nextIndex);
   if (previous && previous != next) previous->SetFocused(false, IsButtonFastChange);
@@ -216,7 +218,9 @@ FocusEntry* HardKeyManager::Focused(int kind) const {
   return entry && entry->IsSelectable() ? entry : nullptr;
 }
 
-ButtonAnimation* HardKeyManager::FocusedButton() const { return dynamic_cast<ButtonAnimation*>(Focused(GROUP_KIND_BUTTON)); }
+ButtonAnimation* HardKeyManager::FocusedButton() const {
+  return dynamic_cast<ButtonAnimation*>(Focused(GROUP_KIND_BUTTON));
+}
 
 eButtonUniquType HardKeyManager::GetGroupButtonType() const {
   const ButtonAnimation* button = FocusedButton();

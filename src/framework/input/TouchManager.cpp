@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Fields.h"
+#include "framework/util/IsIndexOf.h"
 #include "framework/util/Util.h"
 
 namespace vellmoor {
@@ -58,20 +59,17 @@ void TouchManager::ReadTouch(int slot, const Touch& touch) {
       prevTouchTimer[slot] = std::exchange(newTouchTimer[slot], Time::Real());
       prevTouchPosition[slot] = std::exchange(newTouchPosition[slot], touch.position);
       break;
-    case TouchPhase::Stationary:
-      OnTouchState(slot, eTouchState::Stationary);
-      break;
+    case TouchPhase::Stationary: OnTouchState(slot, eTouchState::Stationary); break;
     case TouchPhase::Ended:
       if (IsClick(slot, touch.position)) OnTouchState(slot, eTouchState::Clicked);
       [[fallthrough]];
-    case TouchPhase::Canceled:
-      OnTouchState(slot, eTouchState::Ended);
-      break;
+    case TouchPhase::Canceled: OnTouchState(slot, eTouchState::Ended); break;
   }
 }
 
 bool TouchManager::IsClick(int slot, Vec2 releasePosition) const {
-  return Time::Real() - initTouchTimer[slot] <= clickTimer + kClockSlack && Length(releasePosition - initTouchPosition[slot]) <= clickLength;
+  return Time::Real() - initTouchTimer[slot] <= clickTimer + kClockSlack &&
+         Length(releasePosition - initTouchPosition[slot]) <= clickLength;
 }
 
 void TouchManager::WriteState(int index, eTouchState bits, bool isOn) {
@@ -97,18 +95,21 @@ bool TouchManager::GetTouch(eTouchState state, const Rect& rect) {
 }
 
 bool TouchManager::GetTouch(eTouchState state, const Rect& rect, int index) const {
-  if (state == eTouchState::Hold) return GetTouch(eTouchState::Moved, rect, index) || GetTouch(eTouchState::Stationary, rect, index);
+  if (state == eTouchState::Hold)
+    return GetTouch(eTouchState::Moved, rect, index) || GetTouch(eTouchState::Stationary, rect, index);
   if (index < 0 || index >= TOUCH_MAX_LENGTH || state == eTouchState::Canceld) return false;
   const int slot = touchIndex[index];
   if (!(touchState[slot] & static_cast<int>(state))) return false;
   return rect.Contains(state == eTouchState::Began ? initTouchPosition[slot] : newTouchPosition[slot]);
 }
 
-float TouchManager::GetAngleStart(int index) const { return Util::AngleSignVector2({0, 1}, GetPositon(index) - GetPositonInit(index)); }
+float TouchManager::GetAngleStart(int index) const {
+  return Util::AngleSignVector2({0, 1}, GetPositon(index) - GetPositonInit(index));
+}
 
 Vec2 TouchManager::GetNowTouchPosition(int index) const {
   const auto touches = Input::Touches();
-  return index >= 0 && index < std::ssize(touches) ? touches[index].position : Vec2();
+  return IsIndexOf(index, touches) ? touches[index].position : Vec2();
 }
 
 }  // namespace vellmoor

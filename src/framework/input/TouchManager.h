@@ -37,15 +37,32 @@ class TouchManager : public SingletonComponent<TouchManager> {
   bool GetTouch(eTouchState state, const Rect& rect);
   /// `Began` looks at the start position, every other state at the position of the last move.
   bool GetTouch(eTouchState state, const Rect& rect, int index) const;
-  Vec2 GetPositon(int index) const { return newTouchPosition.at(index); }
-  Vec2 GetPositonInit(int index) const { return initTouchPosition.at(index); }
+  Vec2 GetPositon(int index) const { return GetNewTouchPosition(index); }
+  Vec2 GetPositonInit(int index) const { return GetInitTouchPosition(index); }
   /// The rest of the touch is measured from here.
-  void SetPositionInitException(int index, Vec2 position) { initTouchPosition.at(index) = position; }
+  void SetPositionInitException(int index, Vec2 position) { SetInitTouchPosition(index, position); }
   /// The drag's direction in radians: 0 is up, and right is positive.
   float GetAngleStart(int index) const;
   float GetDistanceInit(int index) const { return Length(GetPositon(index) - GetPositonInit(index)); }
   /// Where the engine has the touch now.
   Vec2 GetNowTouchPosition(int index) const;
+
+  // Where and when a touch began (Init), last moved to (New), and was before that move (Prev).
+  Vec2 GetInitTouchPosition(int index) const { return initTouchPosition.at(index); }
+  void SetInitTouchPosition(int index, Vec2 position) { initTouchPosition.at(index) = position; }
+  Vec2 GetNewTouchPosition(int index) const { return newTouchPosition.at(index); }
+  void SetNewTouchPosition(int index, Vec2 position) { newTouchPosition.at(index) = position; }
+  Vec2 GetPrevTouchPosition(int index) const { return prevTouchPosition.at(index); }
+  void SetPrevTouchPosition(int index, Vec2 position) { prevTouchPosition.at(index) = position; }
+  float GetInitTouchTimer(int index) const { return initTouchTimer.at(index); }
+  void SetInitTouchTimer(int index, float time) { initTouchTimer.at(index) = time; }
+  float GetNewTouchTimer(int index) const { return newTouchTimer.at(index); }
+  void SetNewTouchTimer(int index, float time) { newTouchTimer.at(index) = time; }
+  float GetPrevTouchTimer(int index) const { return prevTouchTimer.at(index); }
+  void SetPrevTouchTimer(int index, float time) { prevTouchTimer.at(index) = time; }
+  /// The slot of one of the engine's touches.
+  int GetTouchIndex(int index) const { return touchIndex.at(index); }
+  void SetTouchIndex(int index, int slot) { touchIndex.at(index) = slot; }
 
   int GetTouchState(int index) const { return touchState.at(index); }
   void OnTouchState(int index, eTouchState bits) { WriteState(index, bits, true); }
@@ -69,10 +86,6 @@ class TouchManager : public SingletonComponent<TouchManager> {
   float clickTimer = 0.15f, clickLength = 50;
   int NowTouchCount = 0;
   int TouchTargetIndex = 0;
-  PerSlot<Vec2> initTouchPosition{}, newTouchPosition{}, prevTouchPosition{};
-  PerSlot<float> initTouchTimer{}, newTouchTimer{}, prevTouchTimer{};
-  /// The slot of each of the engine's touches.
-  PerSlot<int> touchIndex{};
 
  private:
   void WriteState(int index, eTouchState bits, bool isOn);
@@ -81,7 +94,9 @@ class TouchManager : public SingletonComponent<TouchManager> {
 
   bool isEnable = true;
   int platformType = PLATFORM_TYPE_ANDROID;
-  PerSlot<int> touchState{};
+  PerSlot<int> touchState{}, touchIndex{};
+  PerSlot<Vec2> initTouchPosition{}, newTouchPosition{}, prevTouchPosition{};
+  PerSlot<float> initTouchTimer{}, newTouchTimer{}, prevTouchTimer{};
 };
 
 }  // namespace vellmoor

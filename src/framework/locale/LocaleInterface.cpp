@@ -17,6 +17,11 @@ int LocaleInterface::GetIndex(eLocaleLanguage e) const {
   return 0;
 }
 
+void LocaleInterface::ChangeLocale(eLocaleLanguage e) {
+  if (!std::exchange(IsUseChecked, true)) StartChild();
+  Apply(e);
+}
+
 void LocaleInterface::ChangeLocale() { ChangeLocale(LocaleManager::NowLanguage()); }
 
 void LocaleInterface::Describe(Fields& fields) {
@@ -40,10 +45,11 @@ void LocaleImage::Describe(Fields& fields) {
   fields("LocaleSpriteList", LocaleSpriteList);
 }
 
-void LocaleImage::ChangeLocale(eLocaleLanguage e) {
+void LocaleImage::StartChild() { IsSpriteEnable = !LocaleSpriteList.empty(); }
+
+void LocaleImage::Apply(eLocaleLanguage e) {
   auto* image = GetComponent<Image>();
-  const SpritePtr* sprite = Pick(LocaleSpriteList, e);
-  if (image && sprite) image->sprite = *sprite;
+  if (image && IsSpriteEnable) Assign(image->sprite, LocaleSpriteList, e);
 }
 
 void LocaleText::Describe(Fields& fields) {
@@ -52,11 +58,16 @@ void LocaleText::Describe(Fields& fields) {
   fields("LocaleFontSizeList", LocaleFontSizeList);
 }
 
-void LocaleText::ChangeLocale(eLocaleLanguage e) {
+void LocaleText::StartChild() {
+  IsTextEnable = !LocaleTextList.empty();
+  IsFontSizeEnable = !LocaleFontSizeList.empty();
+}
+
+void LocaleText::Apply(eLocaleLanguage e) {
   auto* label = GetComponent<Text>();
   if (!label) return;
-  if (const std::string* text = Pick(LocaleTextList, e)) label->text = *text;
-  if (const int* fontSize = Pick(LocaleFontSizeList, e)) label->fontSize = *fontSize;
+  if (IsTextEnable) Assign(label->text, LocaleTextList, e);
+  if (IsFontSizeEnable) Assign(label->fontSize, LocaleFontSizeList, e);
 }
 
 void LocaleRectTransform::Describe(Fields& fields) {
@@ -65,9 +76,16 @@ void LocaleRectTransform::Describe(Fields& fields) {
   fields("LocaleSizeList", LocaleSizeList);
 }
 
-void LocaleRectTransform::ChangeLocale(eLocaleLanguage e) {
-  if (const Vec2* position = Pick(LocalePositionList, e)) GetNode().SetAnchoredPosition(*position);
-  if (const Vec2* size = Pick(LocaleSizeList, e)) GetNode().sizeDelta = *size;
+void LocaleRectTransform::StartChild() {
+  IsPositionEnable = !LocalePositionList.empty();
+  IsSizeEnable = !LocaleSizeList.empty();
+}
+
+void LocaleRectTransform::Apply(eLocaleLanguage e) {
+  Vec2 position = GetNode().AnchoredPosition();
+  if (IsPositionEnable) Assign(position, LocalePositionList, e);
+  GetNode().SetAnchoredPosition(position);
+  if (IsSizeEnable) Assign(GetNode().sizeDelta, LocaleSizeList, e);
 }
 
 }  // namespace vellmoor

@@ -8,6 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/render/Sprite.h"
 #include "framework/locale/eLocaleLanguage.h"
+#include "framework/util/IsIndexOf.h"
 
 namespace vellmoor {
 
@@ -16,7 +17,7 @@ class LocaleInterface : public Component {
  public:
   /// The list index of a language.
   int GetIndex(eLocaleLanguage e) const;
-  virtual void ChangeLocale(eLocaleLanguage e) = 0;
+  void ChangeLocale(eLocaleLanguage e);
   /// Applies the current language.
   void ChangeLocale();
 
@@ -30,10 +31,13 @@ class LocaleInterface : public Component {
   int UseIndexTW = 3;
 
  protected:
+  /// Notes which lists the scene has filled. Runs once, before the first language is applied.
+  virtual void StartChild() = 0;
+  virtual void Apply(eLocaleLanguage e) = 0;
+
   template <class T>
-  const T* Pick(const std::vector<T>& list, eLocaleLanguage e) const {
-    const int index = GetIndex(e);
-    return index >= 0 && index < std::ssize(list) ? &list[index] : nullptr;
+  void Assign(T& property, const std::vector<T>& list, eLocaleLanguage e) const {
+    if (IsIndexOf(GetIndex(e), list)) property = list[GetIndex(e)];
   }
   /// Copies over the start of the list, which keeps its length.
   template <class T>
@@ -41,6 +45,9 @@ class LocaleInterface : public Component {
     std::copy_n(values.begin(), std::min(values.size(), list.size()), list.begin());
     if (isAfterChange) ChangeLocale();
   }
+
+ private:
+  bool IsUseChecked = false;
 };
 
 class LocaleImage : public LocaleInterface {
@@ -48,10 +55,13 @@ class LocaleImage : public LocaleInterface {
   void SetLocaleSprite(bool isAfterChange, const std::vector<SpritePtr>& values) {
     Overwrite(LocaleSpriteList, values, isAfterChange);
   }
-  void ChangeLocale(eLocaleLanguage e) override;
   void Describe(Fields& fields) override;
 
  private:
+  void StartChild() override;
+  void Apply(eLocaleLanguage e) override;
+
+  bool IsSpriteEnable = false;
   std::vector<SpritePtr> LocaleSpriteList;
 };
 
@@ -63,10 +73,13 @@ class LocaleText : public LocaleInterface {
   void SetLocaleFontSize(bool isAfterChange, const std::vector<int>& values) {
     Overwrite(LocaleFontSizeList, values, isAfterChange);
   }
-  void ChangeLocale(eLocaleLanguage e) override;
   void Describe(Fields& fields) override;
 
  private:
+  void StartChild() override;
+  void Apply(eLocaleLanguage e) override;
+
+  bool IsTextEnable = false, IsFontSizeEnable = false;
   std::vector<std::string> LocaleTextList;
   std::vector<int> LocaleFontSizeList;
 };
@@ -79,10 +92,13 @@ class LocaleRectTransform : public LocaleInterface {
   void SetLocaleSize(bool isAfterChange, const std::vector<Vec2>& values) {
     Overwrite(LocaleSizeList, values, isAfterChange);
   }
-  void ChangeLocale(eLocaleLanguage e) override;
   void Describe(Fields& fields) override;
 
  private:
+  void StartChild() override;
+  void Apply(eLocaleLanguage e) override;
+
+  bool IsPositionEnable = false, IsSizeEnable = false;
   std::vector<Vec2> LocalePositionList;
   std::vector<Vec2> LocaleSizeList;
 };

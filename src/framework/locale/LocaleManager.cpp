@@ -10,7 +10,7 @@ namespace vellmoor {
 
 namespace {
 
-constexpr const char* LOCALE_PLUGIN = "tavro.novareef.locale_lib.LocaleManager";
+constexpr const char* kLocalePlugin = "tavro.novareef.locale_lib.LocaleManager";
 
 }  // namespace
 
@@ -50,7 +50,7 @@ eLocaleLanguage LocaleManager::CheckCanUseLanguage(eLocaleLanguage e) const {
 
 void LocaleManager::ChangeDeviceLocale(eLocaleLanguage e) const {
   if (!LocaleSetting->IsUseDeviceLanguage) return;
-  if (const auto plugin = PluginHost::Create(LOCALE_PLUGIN)) {
+  if (const auto plugin = PluginHost::Create(kLocalePlugin)) {
     plugin->Call("SetLocale", {eLocaleLanguageExtension::GetAndroidLanguage(e)});
   }
 }
@@ -66,7 +66,7 @@ void LocaleManager::ChangeLocaleRequest() const {
 }
 
 void LocaleManager::NowSceneAllUpdate(eLocaleLanguage e) {
-  for (LocaleText_New* text : World::FindComponents<LocaleText_New>(true)) text->UpdateLocale(e);
+  for (LocaleUIInterface* widget : World::FindComponents<LocaleText_New>(true)) widget->UpdateLocale(e);
 }
 
 }  // namespace vellmoor

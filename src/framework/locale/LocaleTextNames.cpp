@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "framework/locale/LocaleManager.h"
+#include "framework/util/IsIndexOf.h"
 
 namespace vellmoor {
 namespace {
@@ -18,7 +19,7 @@ struct TextRow {
 #define ID(constant) LocaleTextNames::constant, #constant
 
 // clang-format off
-constexpr TextRow ROWS[] = {
+constexpr TextRow kRows[] = {
   // General
   {ID(UTIL_GAME_TITLE_ID), "Vellmoor", "Vellmoor"},
   {ID(UTIL_CHARA_LEVEL_ID), "Lv【数値】", "Lv 【数値】"},
@@ -362,7 +363,7 @@ constexpr TextRow ROWS[] = {
   {ID(MENU_AUTO_MES_FAST_ID), "はやい", "Fast"},
   {ID(MENU_AUTO_MES_DEF_ID), "ふつう", "Normal"},
   {ID(MENU_AUTO_MES_SLOW_ID), "おそい", "Slow"},
-  {ID(MENU_AUTO_MES_NONE_ID), "手動", "Manual"},
+  {ID(MENU_AUTO_MES_NONE_ID), "スキップ", "Skip"},
   {ID(MENU_NOTIFICATION_ID), "リマインダー通知", "Reminders"},
   {ID(MENU_NOTIFICATION_ON_ID), "オン", "On"},
   {ID(MENU_NOTIFICATION_OFF_ID), "オフ", "Off"},
@@ -488,8 +489,8 @@ struct Texts {
 };
 
 std::vector<Texts> IndexById() {
-  std::vector<Texts> texts(std::ranges::max(ROWS, {}, &TextRow::id).id + 1);
-  for (const TextRow& row : ROWS) texts[row.id] = {row.japanese, row.english};
+  std::vector<Texts> texts(std::ranges::max(kRows, {}, &TextRow::id).id + 1);
+  for (const TextRow& row : kRows) texts[row.id] = {row.japanese, row.english};
   return texts;
 }
 
@@ -498,15 +499,15 @@ std::vector<Texts> IndexById() {
 const std::string& LocaleTextNames::GetLocaleText(int id, eLocaleLanguage language) {
   static const std::vector<Texts> texts = IndexById();
   static const std::string none;
-  if (id < 0 || id >= std::ssize(texts)) return none;
+  if (!IsIndexOf(id, texts)) return none;
   return language == eLocaleLanguage::JP ? texts[id].japanese : texts[id].english;
 }
 
 const std::string& LocaleTextNames::GetLocaleText(int id) { return GetLocaleText(id, LocaleManager::NowLanguage()); }
 
 std::optional<int> LocaleTextNames::FindId(std::string_view name) {
-  const auto row = std::ranges::find(ROWS, name, &TextRow::name);
-  if (row == std::end(ROWS)) return std::nullopt;
+  const auto row = std::ranges::find(kRows, name, &TextRow::name);
+  if (row == std::end(kRows)) return std::nullopt;
   return row->id;
 }
 

@@ -109,7 +109,8 @@ Rect BasePad::ScreenArea(const Rect& edges) {
 
 Vec2 BasePad::FixedLocation(bool isPositionUpdate) {
   const Vec2 anchor = Vec2(padOption.fixedCenterPointX, padOption.fixedCenterPointY) * Screen::Size();
-  const Vec2 centre = anchor + Vec2(Util::GetDisplayPixelRequiredTargetSizeX(padOption.fixedPositionX), Util::GetDisplayPixelRequiredTargetSizeY(padOption.fixedPositionY));
+  const Vec2 centre = anchor + Vec2(Util::GetDisplayPixelRequiredTargetSizeX(padOption.fixedPositionX),
+                                    Util::GetDisplayPixelRequiredTargetSizeY(padOption.fixedPositionY));
   if (isPositionUpdate) {
     PadTouchIndex = std::max(PadTouchIndex, 0);
     TouchManager::Instance()->SetPositionInitException(PadTouchIndex, centre);
@@ -119,7 +120,9 @@ Vec2 BasePad::FixedLocation(bool isPositionUpdate) {
 
 // What the drag means
 
-void BasePad::SetPadActionDistanceScreen(float millimetres) { padActionDistanceScreen = Util::GetDisplayPixelRequiredTargetSize(millimetres); }
+void BasePad::SetPadActionDistanceScreen(float millimetres) {
+  padActionDistanceScreen = Util::GetDisplayPixelRequiredTargetSize(millimetres);
+}
 
 bool BasePad::CheckInitPositionDistance() const {
   return PadTouchIndex >= 0 && TouchManager::Instance()->GetDistanceInit(PadTouchIndex) > padActionDistanceScreen;
@@ -147,12 +150,12 @@ std::optional<Vec2> BasePad::GetActionMoveFlag(bool dashCancelFlag) const {
 void BasePad::SetPadDash(BaseScene& scene) {
   if (!padOption.isDash || PadTouchIndex < 0) return;
   const float drag = TouchManager::Instance()->GetDistanceInit(PadTouchIndex);
-  const std::size_t levels = std::min(padOption.dashDistance.size(), padOption.dashSpeed.size());
-  std::size_t passed = 0;
-  while (passed < levels && drag > Util::GetDisplayPixelRequiredTargetSize(padOption.dashDistance[passed])) ++passed;
+  const int levels = std::min(padOption.GetDashDistanceArrayLength(), padOption.GetDashSpeedArrayLength());
+  int passed = 0;
+  while (passed < levels && drag > Util::GetDisplayPixelRequiredTargetSize(padOption.GetDashDistance(passed))) ++passed;
   if (passed == 0) return;
   padOption.isRunDash = true;
-  padOption.DashRunSpeed = padOption.dashSpeed[passed - 1];
+  padOption.DashRunSpeed = padOption.GetDashSpeed(passed - 1);
   ClearAfterFrame(scene, &BasePad::InitPadDash);
 }
 

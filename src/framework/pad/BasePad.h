@@ -23,6 +23,13 @@ class BasePad : public Component {
   struct PadOptionSettingClass {
     void Describe(Fields& fields);
 
+    float GetDashDistance(int index) const { return dashDistance.at(index); }
+    void SetDashDistance(int index, float value) { dashDistance.at(index) = value; }
+    int GetDashDistanceArrayLength() const { return static_cast<int>(dashDistance.size()); }
+    float GetDashSpeed(int index) const { return dashSpeed.at(index); }
+    void SetDashSpeed(int index, float value) { dashSpeed.at(index) = value; }
+    int GetDashSpeedArrayLength() const { return static_cast<int>(dashSpeed.size()); }
+
     bool isFade = false, isFadeIn = false, isFadeOut = false;
     float fadeInTime = 0, fadeOutTime = 0;
     bool isRunFade = false;

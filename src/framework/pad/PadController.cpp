@@ -3,24 +3,20 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Fields.h"
-#include "field/characters/BaseCamera.h"
 #include "framework/util/Util.h"
 
 namespace vellmoor {
 
 namespace {
 
-SpriteRenderer* RendererOf(const Node* part) { return part ? part->GetComponent<SpriteRenderer>() : nullptr; }
+constexpr float kDefaultArmLength = 0.72f;
 
-float CameraZoomRate() {
-  const BaseCamera* camera = Camera::Main() ? Camera::Main()->GetComponent<BaseCamera>() : nullptr;
-  return camera ? camera->GetZoomRate() : 1;
-}
+SpriteRenderer* RendererOf(const Node* part) { return part ? part->GetComponent<SpriteRenderer>() : nullptr; }
 
 }  // namespace
 
 PadController::PadController() {
-  partsCenterMargin = 0.72f;
+  partsCenterMargin = kDefaultArmLength;
   PadPartsNameString.front() = "PadConfirm";
 }
 
@@ -41,7 +37,8 @@ void PadController::Describe(Fields& fields) {
 }
 
 bool PadController::CheckInstance() const {
-  if (!padObject) Util::ColorLogConsole(Util::eColorList::Red, "Pad のオブジェクトが設定されていないので使用できません");
+  if (!padObject)
+    Util::ColorLogConsole(Util::eColorList::Red, "Pad のオブジェクトが設定されていないので使用できません");
   return padObject;
 }
 
@@ -75,13 +72,16 @@ Rect PadController::GetTouchEnableRect() const {
   if (!padOption.isFixed) return ScreenArea(touchEnableRectNonFixed);
   const auto pixels = Util::GetDisplayPixelRequiredTargetSizeX;
   const Rect& edges = touchEnableRectFixed;
-  return {pixels(edges.x), pixels(edges.y), pixels(edges.width) - pixels(edges.x), pixels(edges.height) - pixels(edges.y)};
+  return {pixels(edges.x), pixels(edges.y), pixels(edges.width) - pixels(edges.x),
+          pixels(edges.height) - pixels(edges.y)};
 }
 
 Vec2 PadController::GetPadLocationFiexd(bool isPositionUpdate) {
   const Camera* camera = Camera::Main();
-  if (!camera || (!padOption.isFixed && PadTouchIndex < 0)) return padObject ? Vec2(padObject->WorldPosition()) : Vec2();
-  const Vec2 onScreen = padOption.isFixed ? FixedLocation(isPositionUpdate) : TouchManager::Instance()->GetPositonInit(PadTouchIndex);
+  if (!camera || (!padOption.isFixed && PadTouchIndex < 0))
+    return padObject ? Vec2(padObject->WorldPosition()) : Vec2();
+  const Vec2 onScreen =
+      padOption.isFixed ? FixedLocation(isPositionUpdate) : TouchManager::Instance()->GetPositonInit(PadTouchIndex);
   return camera->WorldToScreen().Inverse()(onScreen);
 }
 
@@ -92,7 +92,10 @@ void PadController::Place(bool isPositionUpdate) {
 void PadController::ChangePadMargin() {
   if (!CheckInstance()) return;
   padObject->scale = {1, 1};
-  const std::pair<PadPartsName, Vec2> arms[] = {{PadPartsName::Up, {0, 1}}, {PadPartsName::Down, {0, -1}}, {PadPartsName::Right, {1, 0}}, {PadPartsName::Left, {-1, 0}}};
+  const std::pair<PadPartsName, Vec2> arms[] = {{PadPartsName::Up, {0, 1}},
+                                                {PadPartsName::Down, {0, -1}},
+                                                {PadPartsName::Right, {1, 0}},
+                                                {PadPartsName::Left, {-1, 0}}};
   for (const auto& [part, direction] : arms)
     if (Node* node = GetPadPartsObject(part)) node->SetLocalPosition(direction * partsCenterMargin);
   ChangePadSize(false);
@@ -110,8 +113,10 @@ float PadController::SpanInPixels(PadPartsName high, PadPartsName low, int axis)
 
 void PadController::ChangePadSize(bool isOutsideAccess) {
   if (!CheckInstance()) return;
-  const Vec2 span{SpanInPixels(PadPartsName::Right, PadPartsName::Left, 0), SpanInPixels(PadPartsName::Up, PadPartsName::Down, 1)};
-  if (span.x > 0 && span.y > 0) padObject->scale = Util::GetDisplayPixelRequiredTargetSize(padSize) * CameraZoomRate() / span;
+  const Vec2 span{SpanInPixels(PadPartsName::Right, PadPartsName::Left, 0),
+                  SpanInPixels(PadPartsName::Up, PadPartsName::Down, 1)};
+  if (span.x > 0 && span.y > 0)
+    padObject->scale = Util::GetDisplayPixelRequiredTargetSize(padSize) * CameraZoomRate() / span;
   if (!isOutsideAccess || !isEnable) return;
   DoEnable(false, false);
   InitInputSetting(false, true);

@@ -52,6 +52,7 @@ class PadController : public BasePad {
   bool IsShown() const override { return padObject->IsActiveInHierarchy(); }
   float PadAlpha() const override;
   void EndFade(bool) override { InitPadFade(); }
+  static float CameraZoomRate();
   float SpanInPixels(PadPartsName high, PadPartsName low, int axis) const;
 };
 

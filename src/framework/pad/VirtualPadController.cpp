@@ -18,7 +18,9 @@ constexpr Rect kFloatingCorner{0.85f, 0, 1, 0.15f};
 constexpr float kFadedOutAlpha = 0.0001f;
 
 /// Keeps `value` at least `margin` from both ends of 0..`length`; the low end wins.
-float KeepInside(float value, float margin, float length) { return value < margin ? margin : std::min(value, length - margin); }
+float KeepInside(float value, float margin, float length) {
+  return value < margin ? margin : std::min(value, length - margin);
+}
 
 }  // namespace
 
@@ -84,7 +86,9 @@ bool VirtualPadController::IsCheckPadTouch(eTouchState state, int index) const {
   return BasePad::IsCheckPadTouch(state, index) && !IsTouchIn(state, corner, index);
 }
 
-void VirtualPadController::Place(bool isPositionUpdate) { GetNode().SetAnchoredPosition(GetPadLocationFiexd(isPositionUpdate)); }
+void VirtualPadController::Place(bool isPositionUpdate) {
+  GetNode().SetAnchoredPosition(GetPadLocationFiexd(isPositionUpdate));
+}
 
 Vec2 VirtualPadController::GetPadLocationFiexd(bool isPositionUpdate) {
   if (padOption.isFixed) return FixedLocation(isPositionUpdate);
@@ -108,7 +112,9 @@ void VirtualPadController::ChangePadSize() {
   SetActionDistanceScreen();
 }
 
-void VirtualPadController::SetActionDistanceScreen() { SetPadActionDistanceScreen(moveActionDistance * padBaseSize / padSize); }
+void VirtualPadController::SetActionDistanceScreen() {
+  SetPadActionDistanceScreen(moveActionDistance * padBaseSize / padSize);
+}
 
 // Showing and hiding
 

@@ -77,9 +77,9 @@ class BaseScene : public Component {
   int GetEventID();
   int GetNextEventID();
 
-  // --- The item and skill pick lists (menus/picklists/). `slot` is the place in `exData` that holds the select
-  // number of the current entry, or -1. A first tap, or the focus, makes an entry current; a second, or A, picks it.
-  // ---
+  // --- The item and skill pick lists (menus/picklists/) ---
+  // `slot` is the place in `exData` that holds the select number of the current entry, or -1. A first tap, or the
+  // focus, makes an entry current; a second, or A, picks it.
 
   /// False, with a message to the player, when there is nothing to list.
   bool OnItemList(int slot, bool isBattle);

@@ -13,8 +13,8 @@ namespace vellmoor {
 
 namespace {
 
-constexpr float MIN_BAR_RATE = 0.01f;
-constexpr float PERCENT = 100;
+constexpr float kMinBarRate = 0.01f;
+constexpr float kPercent = 100;
 
 }  // namespace
 
@@ -84,7 +84,7 @@ void LoadingManager::Show(const Request& request) {
   g_load_point_text = LocaleTextNames::GetLocaleText(LocaleTextNames::UTIL_LOADING_2_ID, language);
   SetTextCount = 0;
   ShowLoadText();
-  if (!dots) dots = StartTask(AnimateDots());
+  if (!IsSetTextProc()) dots = StartTask(AnimateDots());
 
   UICtrl->SetActive(true);
   if (!IsHideCansel) UIGroup->alpha = 0;
@@ -122,8 +122,8 @@ void LoadingManager::SetBar(float rate) {
 
 Vec2 LoadingManager::GetBarSize(float rate) {
   Log::Debug("LOAD_PROC : {} MAX_PROC : {} RATE : {}", NowProcCount, ProcCount, rate);
-  rate = std::clamp(rate, MIN_BAR_RATE, 1.0f);
-  SetLoadBarText(ToInt(rate * PERCENT));
+  rate = std::clamp(rate, kMinBarRate, 1.0f);
+  SetLoadBarText(ToInt(rate * kPercent));
   return BarMaskRect->Size() * Vec2(rate, 1);
 }
 

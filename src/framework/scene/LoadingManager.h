@@ -36,6 +36,8 @@ class LoadingManager : public SingletonComponent<LoadingManager> {
     return NO_FRACTION;
   }
 
+  /// The dots are cycling.
+  bool IsSetTextProc() const { return static_cast<bool>(dots); }
   float FadeInTime() const { return isDebugSkip ? 0 : fadeInTime; }
   float FadeOutTime() const { return isDebugSkip ? 0 : fadeOutTime; }
   /// The size of the bar's fill at that rate; also sets the percentage text.

@@ -6,9 +6,9 @@ namespace vellmoor {
 
 namespace {
 
-constexpr float WIDE_RATIO = 16.0f / 9;
-constexpr float MATCH_WIDTH = 0;
-constexpr float MATCH_HEIGHT = 1;
+constexpr float kWideRatio = 16.0f / 9;
+constexpr float kMatchWidth = 0;
+constexpr float kMatchHeight = 1;
 
 }  // namespace
 
@@ -19,12 +19,12 @@ void CanvasScalerCustom::OnCreate() {
 
 void CanvasScalerCustom::SetScalerData() {
   referenceResolution = {Util::BASE_DISPLAY_SIZE_W, Util::BASE_DISPLAY_SIZE_H};
-  match = Util::GetPlayDisplaySizeW() / Util::GetPlayDisplaySizeH() < WIDE_RATIO ? MATCH_WIDTH : MATCH_HEIGHT;
+  match = Util::GetPlayDisplaySizeW() / Util::GetPlayDisplaySizeH() < kWideRatio ? kMatchWidth : kMatchHeight;
 }
 
 void CanvasScalerCustom_Reverse::SetScalerData() {
   CanvasScalerCustom::SetScalerData();
-  match = match == MATCH_WIDTH ? MATCH_HEIGHT : MATCH_WIDTH;
+  match = match == kMatchWidth ? kMatchHeight : kMatchWidth;
 }
 
 }  // namespace vellmoor

@@ -22,25 +22,25 @@ namespace vellmoor {
 
 namespace {
 
-constexpr int PLANNED_STEPS = 32;
-constexpr int LAST_PANEL_GROUP = 4;
-constexpr int LAST_PANEL_FLAG = 125;
+constexpr int kPlannedSteps = 32;
+constexpr int kLastPanelGroup = 4;
+constexpr int kLastPanelFlag = 125;
 /// A scene registers on its first frame, which follows its load by a frame or two.
-constexpr int TITLE_PATIENCE_FRAMES = 60;
-constexpr float IDLE = LoadingManager::NO_FRACTION;
+constexpr int kTitlePatienceFrames = 60;
+constexpr float kIdle = LoadingManager::NO_FRACTION;
 
 /// The weapons come after the characters, whose number their records depend on.
-constexpr DataListName TABLES[] = {
-    {RH::DATA_LIST, RH::SKILL_DATA},       {RH::DATA_LIST, RH::SKILL_EF_DATA},
-    {RH::DATA_LIST, RH::SKILL_FLAG_DATA},  {RH::DATA_LIST, RH::SKILL_EX_TALK_DATA},
-    {RH::DATA_LIST, RH::CHARA_DATA},       {RH::DATA_LIST, RH::ITEM_DATA},
-    {RH::DATA_LIST, RH::WEAPON_DATA},      {RH::DATA_LIST, RH::ENEMY_DATA},
-    {RH::DATA_LIST, RH::EXP_DATA},         {RH::DATA_LIST, RH::CHAPTER_BIG_DATA},
+constexpr DataListName kTables[] = {
+    {RH::DATA_LIST, RH::SKILL_DATA},         {RH::DATA_LIST, RH::SKILL_EF_DATA},
+    {RH::DATA_LIST, RH::SKILL_FLAG_DATA},    {RH::DATA_LIST, RH::SKILL_EX_TALK_DATA},
+    {RH::DATA_LIST, RH::CHARA_DATA},         {RH::DATA_LIST, RH::ITEM_DATA},
+    {RH::DATA_LIST, RH::WEAPON_DATA},        {RH::DATA_LIST, RH::ENEMY_DATA},
+    {RH::DATA_LIST, RH::EXP_DATA},           {RH::DATA_LIST, RH::CHAPTER_BIG_DATA},
     {RH::DATA_LIST, RH::CHAPTER_SMALL_DATA}, {RH::DATA_LIST, RH::GROW_DATA},
-    {RH::DATA_LIST, RH::TIPS_DATA},        {RH::TALK_CAHRA_IMAGE_0, RH::TALK_CHARA_IMAGE_1},
+    {RH::DATA_LIST, RH::TIPS_DATA},          {RH::TALK_CAHRA_IMAGE_0, RH::TALK_CHARA_IMAGE_1},
 };
 
-constexpr int SHEETS[] = {OTH::IMG_KIND_ITEM, OTH::IMG_KIND_SK_ICON, OTH::IMG_KIND_EMO_ICON, OTH::IMG_KIND_MAP_ICON};
+constexpr int kSheets[] = {OTH::IMG_KIND_ITEM, OTH::IMG_KIND_SK_ICON, OTH::IMG_KIND_EMO_ICON, OTH::IMG_KIND_MAP_ICON};
 
 float FinishStep() { return LoadingManager::Instance()->FinishStep(); }
 
@@ -75,12 +75,14 @@ void InitScene::OnFrame() {
 void InitScene::LoadData() {
   LoadingManager* overlay = LoadingManager::Instance();
   overlay->InitAction(true, false);
-  overlay->SetAction([scene = Ref(this), map = startMapID] { return ChangeTitleSceneAsync(scene, map); }, PLANNED_STEPS);
+  overlay->SetAction([scene = Ref(this), map = startMapID] { return ChangeTitleSceneAsync(scene, map); },
+                     kPlannedSteps);
   overlay->LoadStart();
 }
 
 Steps<float> InitScene::ChangeTitleSceneAsync(Ref<InitScene> scene, int startMapID) {
-  Steps<float> stages[] = {ChooseLanguage(), LoadDontDestoryObject(), scene->LoadDataList(), LoadImage(), LoadSaves(), OpenTitle()};
+  Steps<float> stages[] = {ChooseLanguage(), LoadDontDestoryObject(), scene->LoadDataList(), LoadImage(), LoadSaves(),
+                           OpenTitle()};
   for (Steps<float>& stage : stages) {
     while (!Application::HasFailed() && stage.Next()) co_yield stage.Current();
   }
@@ -94,29 +96,29 @@ Steps<float> InitScene::LoadDontDestoryObject() {
   co_yield CreateManager<BattleEventerManager>("BattleEventerManager");
   co_yield CreateManager<SceneChangeDataHold>("SceneChangeDataHold");
   co_yield CreateManager<TavroAdMob>("TavroAdmobObject");
-  co_yield IDLE;
+  co_yield kIdle;
 }
 
 Steps<float> InitScene::LoadDataList() {
   HardKeyManager* keys = HardKeyManager::Instance();
   if (!keys->IsCheckHardKeyDevice()) keys->IsProc = false;
-  for (const DataListName& list : TABLES) {
+  for (const DataListName& list : kTables) {
     const int slot = SetEventer(list.file, list.event);
     IsPlayAllEvent();
     // A script rests after its table; one that met a bad record has been ended.
     if (!Evt()->IsEventActive(slot)) Application::Fail(fmt::format("Cannot load {} of Bin/{}", list.event, list.file));
     co_yield FinishStep();
   }
-  co_yield IDLE;
+  co_yield kIdle;
 }
 
 Steps<float> InitScene::LoadImage() {
   OriginalTexture* textures = OriginalTexture::Instance();
-  for (int kind : SHEETS) {
+  for (int kind : kSheets) {
     if (!textures->LoadResourceImageData(kind)) Application::Fail("Cannot load Bin/" + textures->GetBinDataName(kind));
     co_yield FinishStep();
   }
-  co_yield IDLE;
+  co_yield kIdle;
 }
 
 Steps<float> InitScene::LoadSaves() {
@@ -140,20 +142,20 @@ Steps<float> InitScene::OpenTitle() {
     co_yield load.Current();
   }
   co_yield FinishStep();
-  for (int frame = 0; frame < TITLE_PATIENCE_FRAMES; ++frame) {
+  for (int frame = 0; frame < kTitlePatienceFrames; ++frame) {
     if (auto* title = SceneManager::Instance()->GetScene<TitleScene>(eSceneKind::Title)) {
       title->LoadAfterInitSetting(true);
       co_yield FinishStep();
       co_return;
     }
-    co_yield IDLE;
+    co_yield kIdle;
   }
   Application::Fail("Scenes/TitleScene holds no active TitleScene");
 }
 
 void InitScene::PanelBugProc() {
   OriginalGameData* data = OriginalGameData::Instance();
-  if (!GEvent::Instance()->CheckFlag(LAST_PANEL_FLAG) && data->GetPanel(LAST_PANEL_GROUP)) data->InitPanel();
+  if (!GEvent::Instance()->CheckFlag(kLastPanelFlag) && data->GetPanel(kLastPanelGroup)) data->InitPanel();
 }
 
 }  // namespace vellmoor

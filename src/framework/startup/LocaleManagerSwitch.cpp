@@ -10,23 +10,28 @@ namespace vellmoor {
 
 namespace {
 
-constexpr int KEEP_LANGUAGE = -1;
+constexpr int kKeepLanguage = -1;
 /// A data list takes one step for its table and one to finish; anything far longer is not one.
-constexpr int MAX_LIST_STEPS = 100;
+constexpr int kMaxListSteps = 100;
 
-constexpr DataListName TABLES_WITH_TEXTS[] = {
-    {RH::DATA_LIST, RH::CHAPTER_BIG_DATA}, {RH::DATA_LIST, RH::CHAPTER_SMALL_DATA},
-    {RH::DATA_LIST, RH::CHARA_DATA},       {RH::DATA_LIST, RH::ENEMY_DATA},
-    {RH::DATA_LIST, RH::ITEM_DATA},        {RH::DATA_LIST, RH::SKILL_DATA},
-    {RH::DATA_LIST, RH::SKILL_FLAG_DATA},  {RH::DATA_LIST, RH::SKILL_EX_TALK_DATA},
-    {RH::TALK_CAHRA_IMAGE_0, RH::TALK_CHARA_IMAGE_1}, {RH::DATA_LIST, RH::TIPS_DATA},
+constexpr DataListName kTablesWithTexts[] = {
+    {RH::DATA_LIST, RH::CHAPTER_BIG_DATA},
+    {RH::DATA_LIST, RH::CHAPTER_SMALL_DATA},
+    {RH::DATA_LIST, RH::CHARA_DATA},
+    {RH::DATA_LIST, RH::ENEMY_DATA},
+    {RH::DATA_LIST, RH::ITEM_DATA},
+    {RH::DATA_LIST, RH::SKILL_DATA},
+    {RH::DATA_LIST, RH::SKILL_FLAG_DATA},
+    {RH::DATA_LIST, RH::SKILL_EX_TALK_DATA},
+    {RH::TALK_CAHRA_IMAGE_0, RH::TALK_CHARA_IMAGE_1},
+    {RH::DATA_LIST, RH::TIPS_DATA},
 };
 
 /// Steps this list's slot alone: the field's resting scripts must not move.
 void LoadDataList(GEvent& events, const DataListName& list) {
   const int slot = events.SetEventer(list.file, list.event);
   if (slot < 0) return Log::Error("Cannot reload {} of Bin/{}", list.event, list.file);
-  for (int step = 0; step < MAX_LIST_STEPS && events.IsEventActive(slot); ++step) events.Play(slot);
+  for (int step = 0; step < kMaxListSteps && events.IsEventActive(slot); ++step) events.Play(slot);
   if (events.IsEventActive(slot)) events.DeleteEventer(slot);
 }
 
@@ -55,7 +60,8 @@ void LocaleManager::SetLocaleLanguage(eLocaleLanguage e, bool isChangeRequest, b
 }
 
 void LocaleManager::LoadResourceData(int changeLanguageIndex, std::function<void()> afterCallBack) {
-  const int stepCount = std::size(TABLES_WITH_TEXTS) + (changeLanguageIndex != KEEP_LANGUAGE) + (afterCallBack != nullptr);
+  const int stepCount =
+      std::size(kTablesWithTexts) + (changeLanguageIndex != kKeepLanguage) + (afterCallBack != nullptr);
   LoadingManager* overlay = LoadingManager::Instance();
   overlay->InitAction(true, false);
   overlay->SetAction([=] { return Instance()->SwitchLanguage(changeLanguageIndex, afterCallBack); }, stepCount);
@@ -64,11 +70,11 @@ void LocaleManager::LoadResourceData(int changeLanguageIndex, std::function<void
 
 Steps<float> LocaleManager::SwitchLanguage(int languageIndex, std::function<void()> afterCallBack) {
   LoadingManager* overlay = LoadingManager::Instance();
-  if (languageIndex != KEEP_LANGUAGE) {
+  if (languageIndex != kKeepLanguage) {
     SetLocaleLanguage(static_cast<eLocaleLanguage>(languageIndex), true, true);
     co_yield overlay->FinishStep();
   }
-  for (const DataListName& list : TABLES_WITH_TEXTS) {
+  for (const DataListName& list : kTablesWithTexts) {
     LoadDataList(*GEvent::Instance(), list);
     co_yield overlay->FinishStep();
   }

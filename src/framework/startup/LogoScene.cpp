@@ -65,6 +65,10 @@ void LogoScene::FadeBack() {
   overlay->LoadStart();
 }
 
-Steps<float> LogoScene::ChangeScene() { return SceneChangeManager::ChangeSceneAsync_2(eSceneName::InitScene); }
+Steps<float> LogoScene::ChangeScene() {
+  for (auto load = SceneChangeManager::ChangeSceneAsync_2(eSceneName::InitScene); load.Next();) {
+    co_yield load.Current() * SceneChangeManager::HELD_PROGRESS;
+  }
+}
 
 }  // namespace vellmoor

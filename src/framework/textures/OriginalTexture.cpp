@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "events/system/NovaLib_GSystem.h"
+#include "framework/util/IsIndexOf.h"
 
 namespace vellmoor {
 
@@ -17,7 +18,7 @@ struct Pack {
 };
 
 /// By kind.
-constexpr Pack PACKS[] = {
+constexpr Pack kPacks[] = {
     {OTH::IMG_FILE_NAME_ITEM, OTH::IMG_COUNT_ITEM_0, OTH::IMG_SIZE_W_ITEM, OTH::IMG_SIZE_H_ITEM},
     {OTH::IMG_FILE_NAME_ENEMY, OTH::IMG_COUNT_ENEMY},
     {OTH::IMG_FILE_NAME_BT_BG, OTH::IMG_COUNT_BT_BG},
@@ -27,21 +28,18 @@ constexpr Pack PACKS[] = {
     {OTH::IMG_FILE_NAME_MAP_ICON, OTH::IMG_COUNT_MAP_ICON},
 };
 
-template <class List>
-bool Holds(const List& list, int index) {
-  return index >= 0 && index < std::ssize(list);
-}
-
 SpritePtr PictureOf(int entry) {
   return NovaLib_GSystem::Instance()->CreateResSprite(TextureManager::IMG_RES_DATA_NUMBER, entry);
 }
 
 }  // namespace
 
-SpritePtr OriginalTexture::At(const Sprites& sprites, int index) { return Holds(sprites, index) ? sprites[index] : nullptr; }
+SpritePtr OriginalTexture::At(const Sprites& sprites, int index) {
+  return IsIndexOf(index, sprites) ? sprites[index] : nullptr;
+}
 
 SpritePtr OriginalTexture::At(const std::vector<Sprites>& sheets, int sheet, int cell) {
-  return Holds(sheets, sheet) ? At(sheets[sheet], cell) : nullptr;
+  return IsIndexOf(sheet, sheets) ? At(sheets[sheet], cell) : nullptr;
 }
 
 OriginalTexture::Sprites* OriginalTexture::PlacesOf(int kind) {
@@ -57,12 +55,12 @@ OriginalTexture::Sprites* OriginalTexture::PlacesOf(int kind) {
   }
 }
 
-std::string OriginalTexture::GetBinDataName(int kind) const { return Holds(PACKS, kind) ? PACKS[kind].name : ""; }
+std::string OriginalTexture::GetBinDataName(int kind) const { return IsIndexOf(kind, kPacks) ? kPacks[kind].name : ""; }
 
 void OriginalTexture::CreateTextureArray(int kind) {
   if (kind == OTH::IMG_KIND_ITEM) ItemSprite.resize(OTH::IMG_COUNT_ITEM);
   if (kind == OTH::IMG_KIND_SK_ICON) SkIconSprite.resize(OTH::IMG_COUNT_SK_ICON);
-  if (Sprites* places = PlacesOf(kind)) places->assign(PACKS[kind].places, nullptr);
+  if (Sprites* places = PlacesOf(kind)) places->assign(kPacks[kind].places, nullptr);
 }
 
 void OriginalTexture::DeleteTexture(int kind) {
@@ -74,9 +72,10 @@ void OriginalTexture::DeleteTexture(int kind) {
 bool OriginalTexture::CreateTexture(int kind) {
   Sprites* places = PlacesOf(kind);
   if (!places) return false;
-  const Pack& pack = PACKS[kind];
+  const Pack& pack = kPacks[kind];
   if (pack.cellWidth > 0) {
-    NovaLib_GSystem::Instance()->CreateResSpriteSlice(IMG_RES_DATA_NUMBER, 0, *places, 0, pack.cellWidth, pack.cellHeight);
+    NovaLib_GSystem::Instance()->CreateResSpriteSlice(IMG_RES_DATA_NUMBER, 0, *places, 0, pack.cellWidth,
+                                                      pack.cellHeight);
   } else {
     for (int entry = 0; entry < std::ssize(*places); ++entry) (*places)[entry] = PictureOf(entry);
   }
@@ -87,7 +86,7 @@ bool OriginalTexture::CreateTexture(int kind, std::span<const int> ids) {
   if (kind != OTH::IMG_KIND_ENEMY && kind != OTH::IMG_KIND_BT_BG) return true;
   Sprites& places = *PlacesOf(kind);
   for (int id : ids) {
-    if (Holds(places, id)) places[id] = PictureOf(id);
+    if (IsIndexOf(id, places)) places[id] = PictureOf(id);
   }
   return std::ranges::all_of(ids, [&](int id) { return At(places, id) != nullptr; });
 }

@@ -13,7 +13,7 @@ namespace {
 
 using enum eUIKind;
 
-constexpr eUIKind HIDDEN_AT_FIRST[] = {
+constexpr eUIKind kHiddenAtFirst[] = {
     Canvas_SystemMessage,
     Canvas_Telop,
     Canvas_Talk,
@@ -67,7 +67,7 @@ void UIManager::Describe(Fields& fields) {
 
 void UIManager::EntryUIList(UIController* panel) {
   UIList.emplace_back(panel);
-  if (std::ranges::count(HIDDEN_AT_FIRST, panel->uiKind) > 0) SetUIActive(panel->uiKind, false);
+  if (std::ranges::count(kHiddenAtFirst, panel->uiKind) > 0) SetUIActive(panel->uiKind, false);
 }
 
 void UIManager::RemoveUIList(eUIKind kind) {

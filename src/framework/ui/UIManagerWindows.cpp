@@ -3,14 +3,15 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/locale/LocaleManager.h"
+#include "framework/util/IsIndexOf.h"
 #include "framework/util/Util.h"
 
 namespace vellmoor {
 
 namespace {
 
-constexpr const char* WINDOW_PATH = "Window";
-constexpr float PERCENT = 100;
+constexpr const char* kWindowPath = "Window";
+constexpr float kPercent = 100;
 
 /// The windows are filled while they are hidden.
 Text* TextOf(const Image* window) { return window ? window->GetNode().GetComponentInChildren<Text>(true) : nullptr; }
@@ -33,7 +34,7 @@ std::string WithoutCameraHint(const std::string& text) {
 }  // namespace
 
 void UIManager::SetSystemMessage(const std::string& text, bool isActive, SpritePtr sprite, int fontSize) {
-  auto* window = GetUIChild<Image>(eUIKind::Canvas_SystemMessage, WINDOW_PATH);
+  auto* window = GetUIChild<Image>(eUIKind::Canvas_SystemMessage, kWindowPath);
   Text* label = TextOf(window);
   if (!label) return;
   window->sprite = std::move(sprite);
@@ -43,20 +44,20 @@ void UIManager::SetSystemMessage(const std::string& text, bool isActive, SpriteP
 }
 
 void UIManager::SetTelop(const std::string& text, bool isActive, int x, int y, int w, int h, int a, Color color) {
-  auto* band = GetUIChild<Image>(eUIKind::Canvas_Telop, WINDOW_PATH);
+  auto* band = GetUIChild<Image>(eUIKind::Canvas_Telop, kWindowPath);
   Text* label = TextOf(band);
   if (!label) return;
   FillText(*label, WithoutCameraHint(text));
   const Vec2 screen(Util::BASE_DISPLAY_SIZE_W, Util::CalcScreenAspect().ReferenceHeight());
-  band->GetNode().SetSize(Vec2(w - x, h - y) / PERCENT * screen);
-  band->GetNode().SetAnchoredPosition(Vec2(x, y) / PERCENT * screen);
-  band->color = color.WithAlpha(static_cast<float>(a) / PERCENT);
+  band->GetNode().SetSize(Vec2(w - x, h - y) / kPercent * screen);
+  band->GetNode().SetAnchoredPosition(Vec2(x, y) / kPercent * screen);
+  band->color = color.WithAlpha(static_cast<float>(a) / kPercent);
   if (isActive) OnTelop();
 }
 
 Text* UIManager::GetCanvasTalkText(int kind) const {
   constexpr std::array paths = {"TalkWindow/Title", "TalkWindow/Message"};
-  return kind >= 0 && kind < std::ssize(paths) ? GetUIChild<Text>(eUIKind::Canvas_Talk, paths[kind]) : nullptr;
+  return IsIndexOf(kind, paths) ? GetUIChild<Text>(eUIKind::Canvas_Talk, paths[kind]) : nullptr;
 }
 
 }  // namespace vellmoor

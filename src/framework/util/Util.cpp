@@ -9,7 +9,7 @@ namespace vellmoor {
 
 namespace {
 
-constexpr float HALF_TURN_DEGREES = 180;
+constexpr float kHalfTurnDegrees = 180;
 
 std::string ReplaceOnce(const std::string& text, std::string_view oldText, std::string_view newText) {
   std::string result;
@@ -54,9 +54,9 @@ float Util::AngleSignVector2(Vec2 a, Vec2 b) {
   return CrossVector2(a, b) > 0 ? -AngleVector2(a, b) : AngleVector2(a, b);
 }
 
-float Util::AngleDegreeVector2(Vec2 a, Vec2 b) { return AngleVector2(a, b) * HALF_TURN_DEGREES / kPi; }
+float Util::AngleDegreeVector2(Vec2 a, Vec2 b) { return AngleVector2(a, b) * kHalfTurnDegrees / kPi; }
 
-float Util::AngleDegreeSignVector2(Vec2 a, Vec2 b) { return AngleSignVector2(a, b) * HALF_TURN_DEGREES / kPi; }
+float Util::AngleDegreeSignVector2(Vec2 a, Vec2 b) { return AngleSignVector2(a, b) * kHalfTurnDegrees / kPi; }
 
 Vec2 Util::GetSpriteSize(const Node& node) {
   const auto* renderer = node.GetComponent<SpriteRenderer>();

@@ -10,9 +10,9 @@ namespace vellmoor {
 
 namespace {
 
-constexpr float DEFAULT_DPI = 240;
-constexpr float PORTRAIT_REFERENCE_HEIGHT = 960;
-constexpr float WIDTH_MATCH_TOLERANCE = 0.1f;
+constexpr float kDefaultDpi = 240;
+constexpr float kPortraitReferenceHeight = 960;
+constexpr float kWidthMatchTolerance = 0.1f;
 
 Vec2 ScaleAgainstReference() { return Screen::Size() / Vec2(Util::BASE_DISPLAY_SIZE_W, Util::BASE_DISPLAY_SIZE_H); }
 
@@ -28,7 +28,7 @@ Vec2 Util::GetRealScreenRate() {
 
 bool Util::IsGetRealScreenRate() {
   const Vec2 scale = ScaleAgainstReference();
-  return scale.x + WIDTH_MATCH_TOLERANCE >= scale.y;
+  return scale.x + kWidthMatchTolerance >= scale.y;
 }
 
 Util::Aspect Util::CalcScreenAspect() {
@@ -38,7 +38,7 @@ Util::Aspect Util::CalcScreenAspect() {
 
 Rect Util::GetScreenRect() { return Screen::Bounds(); }
 
-float Util::GetScrennRate() { return Screen::Size().y / PORTRAIT_REFERENCE_HEIGHT; }
+float Util::GetScrennRate() { return Screen::Size().y / kPortraitReferenceHeight; }
 
 void Util::ChangeAspect(int changeHeight) {
   const Vec2 size = Screen::Size() * std::min(static_cast<float>(changeHeight) / Screen::Size().y, 1.0f);
@@ -52,7 +52,7 @@ Vec3 Util::ConvertRectToWorldPoint(const Node& rect) {
   return camera ? Vec3(camera->WorldToScreen().Inverse()(Vec2(rect.WorldPosition())), 0) : Vec3();
 }
 
-float Util::GetDPI() { return Screen::dpi > 0 ? Screen::dpi : DEFAULT_DPI; }
+float Util::GetDPI() { return Screen::dpi > 0 ? Screen::dpi : kDefaultDpi; }
 
 float Util::GetDisplayWidthMM() { return Screen::Size().x / GetDPI() * INCH_CONV_MM; }
 float Util::GetDisplayHeightMM() { return Screen::Size().y / GetDPI() * INCH_CONV_MM; }

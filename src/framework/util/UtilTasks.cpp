@@ -6,9 +6,12 @@ namespace vellmoor {
 
 namespace {
 
-/// One cycle of a shake, and how far each level from 1 on moves.
-constexpr std::array<Vec2, 4> SHAKE_CYCLE = {{{1, -1}, {-1, 0}, {0, 0}, {0, -1}}};
-constexpr std::array<float, 3> SHAKE_REACH = {1, 2, 4};
+/// One cycle of offsets for each level from 1 on.
+constexpr Vec2 shakeList[][4] = {
+    {{1, -1}, {-1, 0}, {0, 0}, {0, -1}},
+    {{2, -2}, {-2, 0}, {0, 0}, {0, -2}},
+    {{4, -4}, {-4, 0}, {0, 0}, {0, -4}},
+};
 
 }  // namespace
 
@@ -31,7 +34,8 @@ Task Util::ShakeProc(int level, float time, Vec2 initPos, PositionAction action)
 }
 
 Task Util::MultiShakeProc(int level, float time, std::vector<Vec2> initPos, std::vector<PositionAction> actions) {
-  if (level <= 0 || level > std::ssize(SHAKE_REACH)) co_return;
+  if (level <= 0 || level > std::ssize(shakeList)) co_return;
+  const auto& cycle = shakeList[level - 1];
   const auto report = [&](Vec2 offset) {
     for (std::size_t i = 0; i < std::min(initPos.size(), actions.size()); ++i) {
       actions[i](initPos[i].x + offset.x, initPos[i].y + offset.y);
@@ -39,7 +43,7 @@ Task Util::MultiShakeProc(int level, float time, std::vector<Vec2> initPos, std:
   };
   const float end = Time::Game() + time;
   for (std::size_t step = 0; Time::Game() <= end; ++step) {
-    report(SHAKE_CYCLE[step % SHAKE_CYCLE.size()] * SHAKE_REACH[level - 1]);
+    report(cycle[step % std::size(cycle)]);
     co_await EndOfFrame();
   }
   report({});

@@ -131,8 +131,12 @@ void ButtonAnimation::RemoveHardKeyGroup() {
   if (auto* keys = HardKeyManager::Find(); MarkEntered(false) && keys) keys->RemoveButtonGroup(HardKeyGroup);
 }
 
-bool ButtonAnimation::IsSelectable() const { return GetNode().IsActiveInHierarchy() && SelfButton && SelfButton->interactable; }
+bool ButtonAnimation::IsSelectable() const {
+  return GetNode().IsActiveInHierarchy() && SelfButton && SelfButton->interactable;
+}
 
-void ButtonAnimation::SetFocused(bool isFocused, bool isFast) { isFocused ? OnButtonEnter(isFast) : OnButtonExit(isFast); }
+void ButtonAnimation::SetFocused(bool isFocused, bool isFast) {
+  isFocused ? OnButtonEnter(isFast) : OnButtonExit(isFast);
+}
 
 }  // namespace vellmoor

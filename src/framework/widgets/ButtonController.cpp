@@ -3,22 +3,10 @@
 #include "engine/scene/Fields.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "events/GMessage.h"
-#include "field/FieldScene.h"
 #include "framework/audio/SeList.h"
 #include "framework/ui/UIManager.h"
 
 namespace vellmoor {
-
-namespace {
-
-bool IsEventBlockingInput() {
-  if (GMessage::Instance()->IsActive) return true;
-  FieldScene* field = FieldScene::Current();
-  return field && field->IsCheckCanselProc();
-}
-
-}  // namespace
 
 void ButtonController::Describe(Fields& fields) {
   fields("actionType", actionType);

@@ -35,6 +35,9 @@ class ButtonController : public Component {
  protected:
   /// A subclass's own part of a click.
   virtual void DeriveClickButton() {}
+
+ private:
+  static bool IsEventBlockingInput();
 };
 
 /// Shows the next of its sprites on every click.

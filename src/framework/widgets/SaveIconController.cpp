@@ -3,6 +3,7 @@
 #include "engine/core/Time.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Image.h"
+#include "framework/util/IsIndexOf.h"
 
 namespace vellmoor {
 
@@ -26,7 +27,7 @@ void SaveIconController::AnimationSet() {
 }
 
 void SaveIconController::SpriteSet(int index) {
-  if (index < 0 || index >= std::ssize(IconSprite)) return;
+  if (!IsIndexOf(index, IconSprite)) return;
   SelfImage->sprite = IconSprite[index];
   SelfImage->SetNativeSize();
   SelfImage->GetNode().sizeDelta *= SpriteScale;

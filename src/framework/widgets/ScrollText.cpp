@@ -80,7 +80,9 @@ void ScrollText::EndPass() {
 void ScrollText::PlaceTexts() {
   Node& node = SelfText->GetNode();
   node.position.x = SelfPosX;
-  if (IsContinueProc) ContinueScrollText->GetNode().SetAnchoredPosition({SelfPosX + node.Size().x + ContinueScrollLength, node.position.y});
+  if (IsContinueProc)
+    ContinueScrollText->GetNode().SetAnchoredPosition(
+        {SelfPosX + node.Size().x + ContinueScrollLength, node.position.y});
 }
 
 }  // namespace vellmoor

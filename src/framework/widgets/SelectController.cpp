@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "framework/input/HardKeyManager.h"
 #include "framework/ui/UIManager.h"
+#include "framework/util/IsIndexOf.h"
 #include "framework/widgets/ButtonAnimation.h"
 
 namespace vellmoor {
@@ -49,7 +50,7 @@ void SelectController::OnCreate() {
 }
 
 Node* SelectController::GetRectList(int index) const {
-  return index >= 0 && index < std::ssize(ButtonList) ? &ButtonList[index]->GetNode() : nullptr;
+  return IsIndexOf(index, ButtonList) ? &ButtonList[index]->GetNode() : nullptr;
 }
 
 Text* SelectController::GetTextList(int index) const {
@@ -63,12 +64,13 @@ void SelectController::SetButtonActive(int index, bool isActive) {
 
 const std::vector<Vec2>* SelectController::LayoutFor(int count) const {
   const int index = count - kFewestChoices;
-  if (index < 0 || index >= std::ssize(PositionSetting) || count > std::ssize(ButtonList)) return nullptr;
+  if (!IsIndexOf(index, PositionSetting) || count > std::ssize(ButtonList)) return nullptr;
   const auto& places = PositionSetting[index].SelPos;
   return count <= std::ssize(places) ? &places : nullptr;
 }
 
-bool SelectController::SelectSet(int count, const std::vector<std::string>& texts, const std::vector<bool>& interactables, int defNumber, bool isEvent) {
+bool SelectController::SelectSet(int count, const std::vector<std::string>& texts,
+                                 const std::vector<bool>& interactables, int defNumber, bool isEvent) {
   const auto* layout = LayoutFor(count);
   if (!layout || count > std::ssize(texts) || count > std::ssize(interactables)) {
     Log::Error("The choice window cannot show {} choices", count);

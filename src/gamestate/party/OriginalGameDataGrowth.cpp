@@ -8,7 +8,7 @@ namespace {
 
 using GrowEntry = MasterTables::GrowEntry;
 
-constexpr int NO_GROWTH = -1;
+constexpr int kNoGrowth = -1;
 
 /// 0 for hit points, 1 for attack, 2 for defence: the order of the columns in both growth types.
 int StatOrder(int stat) { return stat == GDH::AB_AT ? 1 : stat == GDH::AB_DF ? 2 : 0; }
@@ -58,11 +58,11 @@ void OriginalGameData::AddExp(int chara, int amount) {
 }
 
 int OriginalGameData::CalcGrowValue(int chara, int growRow, int stat) {
-  if (!HasRow(growData, growRow)) return NO_GROWTH;
+  if (!HasRow(growData, growRow)) return kNoGrowth;
   switch (growType) {
     case GDH::GROW_TYPE_A: return BandedGrowth(growData[growRow], GetLevel(chara), stat);
     case GDH::GROW_TYPE_C: return LinearGrowth(growData[growRow], GetLevel(chara), stat);
-    default: return NO_GROWTH;
+    default: return kNoGrowth;
   }
 }
 

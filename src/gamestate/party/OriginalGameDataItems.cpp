@@ -6,17 +6,17 @@ namespace vellmoor {
 
 namespace {
 
-constexpr int NO_ITEM = -1;
-constexpr std::array EQUIP_SLOTS = {SDH::SD_CHAR_EQUIP_AT, SDH::SD_CHAR_EQUIP_DF};
+constexpr int kNoItem = -1;
+constexpr std::array kEquipSlots = {SDH::SD_CHAR_EQUIP_AT, SDH::SD_CHAR_EQUIP_DF};
 
 }  // namespace
 
 int OriginalGameData::GetEquipID(int chara, int slot, int handOutMark, int initialColumn) {
-  if (!IsChara(chara)) return NO_ITEM;
+  if (!IsChara(chara)) return kNoItem;
   CharaRecord& record = dataChara[chara];
   if (record[handOutMark] == 0) {
     record[handOutMark] = 1;
-    if (record[slot] == NO_ITEM) record[slot] = charData[chara][initialColumn];
+    if (record[slot] == kNoItem) record[slot] = charData[chara][initialColumn];
     AddItem(record[slot], 1);
   }
   return record[slot];
@@ -52,7 +52,7 @@ int OriginalGameData::GetItemEquipCount(int item) const {
   int count = 0;
   for (int chara : dataParty) {
     if (!IsChara(chara)) continue;
-    for (int slot : EQUIP_SLOTS) count += dataChara[chara][slot] == item;
+    for (int slot : kEquipSlots) count += dataChara[chara][slot] == item;
   }
   return count;
 }
@@ -81,7 +81,7 @@ void OriginalGameData::ItemReplace(int oldItem, int newItem) {
   if (!isWorn) return;
   for (int chara : dataParty) {
     if (!IsChara(chara)) continue;
-    for (int slot : EQUIP_SLOTS) {
+    for (int slot : kEquipSlots) {
       if (dataChara[chara][slot] == oldItem) dataChara[chara][slot] = newItem;
     }
   }

@@ -6,15 +6,15 @@ namespace vellmoor {
 
 namespace {
 
-constexpr int EMPTY_SLOT = -1;
-constexpr int FULL_HP = -1;
+constexpr int kEmptySlot = -1;
+constexpr int kFullHp = -1;
 
 }  // namespace
 
 int OriginalGameData::SumOverParty(int (OriginalGameData::*value)(int)) {
   int sum = 0;
   for (int chara : dataParty) {
-    if (chara != EMPTY_SLOT) sum += (this->*value)(chara);
+    if (chara != kEmptySlot) sum += (this->*value)(chara);
   }
   return sum;
 }
@@ -26,7 +26,7 @@ int OriginalGameData::GetPartyDF() { return SumOverParty(&OriginalGameData::Calc
 int OriginalGameData::GetPartyHP() {
   const int max = GetPartyMaxHP();
   int& hp = dataUser[SDH::SD_USER_HP];
-  if (hp == FULL_HP || hp > max) hp = max;
+  if (hp == kFullHp || hp > max) hp = max;
   return hp;
 }
 
@@ -44,7 +44,7 @@ void OriginalGameData::DelParty(int chara) {
   const auto slot = std::ranges::find(dataParty, chara);
   if (chara < 0 || slot == dataParty.end()) return;
   std::shift_left(slot, dataParty.end(), 1);
-  dataParty.back() = EMPTY_SLOT;
+  dataParty.back() = kEmptySlot;
   NotifyMemberLeft(chara);
 }
 

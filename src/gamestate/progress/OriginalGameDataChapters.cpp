@@ -9,10 +9,10 @@ namespace vellmoor {
 
 namespace {
 
-constexpr int NO_ROW = -1;
-constexpr int SMALL_CHAPTER_ID_LIMIT = 999;
-constexpr float PERCENT = 100;
-constexpr int GENERAL_TIP = 0;
+constexpr int kNoRow = -1;
+constexpr int kSmallChapterIdLimit = 999;
+constexpr float kPercent = 100;
+constexpr int kGeneralTip = 0;
 
 bool Passes(int flagTest) { return GEvent::Instance()->CheckFlag(flagTest); }
 
@@ -42,12 +42,12 @@ int OriginalGameData::GetChapterProgress(int chapter) const {
     ++goals;
     if (Passes(goal[DLDH::CH_S_CMP_FLG])) ++complete;
   }
-  return goals == 0 ? 0 : ToInt(complete / goals * PERCENT);
+  return goals == 0 ? 0 : ToInt(complete / goals * kPercent);
 }
 
 int OriginalGameData::GetChapterNowChild(int chapter) const {
-  int lowestRow = NO_ROW;
-  int lowestId = SMALL_CHAPTER_ID_LIMIT;
+  int lowestRow = kNoRow;
+  int lowestId = kSmallChapterIdLimit;
   for (int row = 0; row < std::ssize(chSData); ++row) {
     const auto& goal = chSData[row];
     if (goal[DLDH::CH_S_B_ID] != chapter || goal[DLDH::CH_S_ID] >= lowestId) continue;
@@ -70,10 +70,10 @@ int OriginalGameData::GetShowTips(int kind) const {
   for (int row = 0; row < std::ssize(tipsData); ++row) {
     const std::optional<int> test = PassingTipTest(*this, row, kind);
     if (!test) continue;
-    if (*test != GENERAL_TIP) return row;
+    if (*test != kGeneralTip) return row;
     generalTips.push_back(row);
   }
-  if (generalTips.empty()) return NO_ROW;
+  if (generalTips.empty()) return kNoRow;
   return generalTips[Random::Range(0, static_cast<int>(generalTips.size()))];
 }
 

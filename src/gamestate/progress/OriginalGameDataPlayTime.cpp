@@ -13,7 +13,7 @@ namespace vellmoor {
 
 namespace {
 
-constexpr std::int64_t REMINDER_DELAY_SECONDS = 60;
+constexpr std::int64_t kReminderDelaySeconds = 60;
 
 }  // namespace
 
@@ -46,7 +46,7 @@ void OriginalGameData::CreateLocalNotification() const {
   const std::string goal = Util::StringReplace(chSStr[UserChapterSmall()][DLDH::CH_S_STR_TEXT], "%r", lineJoint);
   if (goal.empty()) return;
   LocalNotification::SetNotification(LocaleTextNames::GetLocaleText(LocaleTextNames::UTIL_GAME_TITLE_ID), goal,
-                                     REMINDER_DELAY_SECONDS);
+                                     kReminderDelaySeconds);
 }
 
 void OriginalGameData::OnPause() {

@@ -1,7 +1,7 @@
 #include "gamestate/OriginalGameData.h"
 
-#include "framework/widgets/SaveIconController.h"
 #include "framework/ui/UIManager.h"
+#include "framework/widgets/SaveIconController.h"
 
 namespace vellmoor {
 

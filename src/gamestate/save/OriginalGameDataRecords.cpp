@@ -11,29 +11,23 @@ namespace vellmoor {
 
 namespace {
 
-constexpr int NONE = SaveDefaults::NONE;
-constexpr int PERCENT_MAX = 100;
+constexpr int kNone = SaveDefaults::NONE;
+constexpr int kPercentMax = 100;
 /// Far above anything a game reaches, and low enough that adding a reward cannot overflow.
-constexpr int EXP_MAX = 1'000'000'000;
+constexpr int kExpMax = 1'000'000'000;
 
-constexpr std::array<int, SDH::SD_KIND_COMMON_ALL> COMMON_SIZES = {
+constexpr std::array<int, SDH::SD_KIND_COMMON_ALL> kCommonSizes = {
     SDH::SD_SYS_DATA_SIZE * SDH::SIZE_INT,
-    SDH::SD_LOCALE_DATA_SIZE * SDH::SIZE_INT,
+    SDH::SD_LOCALE_DATA_SIZE* SDH::SIZE_INT,
 };
 
-constexpr std::array<int, SDH::SD_KIND_ORIGINAL_ALL> SLOT_SIZES = {
-    SDH::SD_USER_DATA_SIZE * SDH::SIZE_INT,
-    SDH::SD_FLAG_DATA_SIZE * SDH::SIZE_INT,
-    SDH::SD_PARTY_DATA_SIZE * SDH::SIZE_SHORT,
-    SDH::SD_CHAR_ARRAY_LENGTH * SDH::SD_CHAR_DATA_SIZE * SDH::SIZE_INT,
-    SDH::SD_ITEM_DATA_SIZE * SDH::SIZE_SHORT,
-    SDH::SD_NAME_RECORD_BYTES,
-    SDH::SD_TREASURE_DATA_SIZE * SDH::SIZE_INT,
-    SDH::SD_FIELD_ITEM_DATA_SIZE * SDH::SIZE_INT,
-    SDH::SD_GATE_DATA_SIZE * SDH::SIZE_INT,
-    SDH::SD_HRP_DATA_SIZE * SDH::SIZE_INT,
-    SDH::SD_GAME_CLEAR_DATA_SIZE * SDH::SIZE_INT,
-    SDH::SD_PANEL_DATA_SIZE * SDH::SIZE_INT,
+constexpr std::array<int, SDH::SD_KIND_ORIGINAL_ALL> kSlotSizes = {
+    SDH::SD_USER_DATA_SIZE * SDH::SIZE_INT,      SDH::SD_FLAG_DATA_SIZE* SDH::SIZE_INT,
+    SDH::SD_PARTY_DATA_SIZE* SDH::SIZE_SHORT,    SDH::SD_CHAR_ARRAY_LENGTH* SDH::SD_CHAR_DATA_SIZE* SDH::SIZE_INT,
+    SDH::SD_ITEM_DATA_SIZE* SDH::SIZE_SHORT,     SDH::SD_NAME_RECORD_BYTES,
+    SDH::SD_TREASURE_DATA_SIZE* SDH::SIZE_INT,   SDH::SD_FIELD_ITEM_DATA_SIZE* SDH::SIZE_INT,
+    SDH::SD_GATE_DATA_SIZE* SDH::SIZE_INT,       SDH::SD_HRP_DATA_SIZE* SDH::SIZE_INT,
+    SDH::SD_GAME_CLEAR_DATA_SIZE* SDH::SIZE_INT, SDH::SD_PANEL_DATA_SIZE* SDH::SIZE_INT,
 };
 
 bool IsSlot(int file) { return file >= SDH::FILE_KIND_ORIGINAL; }
@@ -46,8 +40,8 @@ void KeepWithin(Record& record, const Record& defaults, int slot, std::ptrdiff_t
 }  // namespace
 
 int OriginalGameData::GetSaveDataSize(int file, int kind) const {
-  if (file == SDH::FILE_KIND_COMMON && HasRow(COMMON_SIZES, kind)) return COMMON_SIZES[kind];
-  if (IsSlot(file) && HasRow(SLOT_SIZES, kind)) return SLOT_SIZES[kind];
+  if (file == SDH::FILE_KIND_COMMON && HasRow(kCommonSizes, kind)) return kCommonSizes[kind];
+  if (IsSlot(file) && HasRow(kSlotSizes, kind)) return kSlotSizes[kind];
   return -1;
 }
 
@@ -99,7 +93,7 @@ void OriginalGameData::RepairRecord(int file, int kind) {
   if (file == SDH::FILE_KIND_COMMON) {
     if (kind == SDH::SD_KIND_SYS) RepairSettings();
     int& language = dataLocale[SDH::SD_LOCALE];
-    if (kind == SDH::SD_KIND_LOCALE && !eLocaleLanguageExtension::IsDefined(language)) language = NONE;
+    if (kind == SDH::SD_KIND_LOCALE && !eLocaleLanguageExtension::IsDefined(language)) language = kNone;
     return;
   }
   switch (kind) {
@@ -118,7 +112,7 @@ void OriginalGameData::RepairRecord(int file, int kind) {
 
 void OriginalGameData::RepairSettings() {
   for (int slot : {SDH::SD_SYS_BGM_VOL, SDH::SD_SYS_SE_VOL, SDH::SD_SYS_PAD_ALPHA, SDH::SD_SYS_MAP_ALPHA}) {
-    KeepWithin(dataSys, SaveDefaults::SYS, slot, 0, PERCENT_MAX);
+    KeepWithin(dataSys, SaveDefaults::SYS, slot, 0, kPercentMax);
   }
   for (int slot : {SDH::SD_SYS_PAD_SIZE, SDH::SD_SYS_DIR_TIME, SDH::SD_SYS_TALK_TIME}) {
     KeepWithin(dataSys, SaveDefaults::SYS, slot, 0, std::ssize(SettingTable{}) - 1);
@@ -130,8 +124,8 @@ void OriginalGameData::RepairUser() {
   const auto& defaults = SaveDefaults::USER;
   SetUserPlayTime(UserPlayTime());
   SetUserGold(UserGold());
-  if (dataUser[SDH::SD_USER_HP] < NONE) dataUser[SDH::SD_USER_HP] = NONE;
-  if (!IsItem(UserSelectItem())) SetUserSelectItem(NONE);
+  if (dataUser[SDH::SD_USER_HP] < kNone) dataUser[SDH::SD_USER_HP] = kNone;
+  if (!IsItem(UserSelectItem())) SetUserSelectItem(kNone);
   KeepWithin(dataUser, defaults, SDH::SE_USER_TILE_SET, 0, static_cast<int>(eTileSetKind::Sepia));
   KeepWithin(dataUser, defaults, SDH::SD_USER_CHAPTER, 1, std::ssize(chBData));
   KeepWithin(dataUser, defaults, SDH::SD_USER_CHAPTER_S, 0, std::ssize(chSData) - 1);
@@ -139,7 +133,7 @@ void OriginalGameData::RepairUser() {
 
 void OriginalGameData::RepairParty() {
   const auto found = dataParty;
-  dataParty.fill(NONE);
+  dataParty.fill(kNone);
   int count = 0;
   for (std::int16_t chara : found) {
     if (IsChara(chara) && std::ranges::count(dataParty, chara) == 0) dataParty[count++] = chara;
@@ -149,10 +143,10 @@ void OriginalGameData::RepairParty() {
 
 void OriginalGameData::RepairChara(CharaRecord& chara) const {
   KeepWithin(chara, SaveDefaults::CHARA, SDH::SD_CHAR_LEVEL, 1, SDH::SD_CHAR_LEVEL_MAX);
-  KeepWithin(chara, SaveDefaults::CHARA, SDH::SD_CHAR_EXP, 0, EXP_MAX);
+  KeepWithin(chara, SaveDefaults::CHARA, SDH::SD_CHAR_EXP, 0, kExpMax);
   const auto repairEquipment = [&](int slot, int handOutMark) {
-    if (chara[slot] == NONE || IsCheckItemWeapon(chara[slot])) return;
-    chara[slot] = NONE;
+    if (chara[slot] == kNone || IsCheckItemWeapon(chara[slot])) return;
+    chara[slot] = kNone;
     chara[handOutMark] = 0;
   };
   repairEquipment(SDH::SD_CHAR_EQUIP_AT, SDH::SD_CHAR_EQUIP_INIT_AT);

@@ -10,10 +10,10 @@ namespace vellmoor {
 
 namespace {
 
-constexpr const char* EXTENSION = ".sav";
-constexpr const char* DAMAGED_EXTENSION = ".bad";
+constexpr const char* kExtension = ".sav";
+constexpr const char* kDamagedExtension = ".bad";
 
-std::string FileName(int file, int kind) { return SaveDataManager::CreateSaveDataFileName(file, kind) + EXTENSION; }
+std::string FileName(int file, int kind) { return SaveDataManager::CreateSaveDataFileName(file, kind) + kExtension; }
 
 void LogDamagedRecord() {
   Util::ColorLogConsole(Util::eColorList::Red,
@@ -59,14 +59,20 @@ Task SaveDataManager::AsyncSaveGameData(bool isSave, int file, int kind, std::fu
 
 bool SaveDataManager::IsCheckSaveData(int file, int kind) const { return SaveStore().Exists(FileName(file, kind)); }
 
-void SaveDataManager::DeleteSaveData(int file, int kind, bool isAll) {
+SaveDataManager::Records SaveDataManager::SlotDeletions() {
   Records deletions;
-  if (isAll) {
-    for (int each = 0; each < SDH::SD_KIND_ORIGINAL_ALL; ++each) deletions[each] = std::nullopt;
-  } else {
-    deletions[kind] = std::nullopt;
-  }
-  Commit(file, std::move(deletions));
+  for (int kind = 0; kind < SDH::SD_KIND_ORIGINAL_ALL; ++kind) deletions[kind] = std::nullopt;
+  return deletions;
+}
+
+void SaveDataManager::DeleteSaveData(int file, int kind, bool isAll) {
+  Commit(file, isAll ? SlotDeletions() : Records{{kind, std::nullopt}});
+}
+
+bool SaveDataManager::DeleteSlotExcept(int file, int keptKind) {
+  Records records = SlotDeletions();
+  records[keptKind] = Pack(file, keptKind).Contents();
+  return Commit(file, std::move(records));
 }
 
 SaveRecord SaveDataManager::Pack(int file, int kind) {
@@ -110,7 +116,7 @@ bool SaveDataManager::Commit(int file, Records records) {
   std::vector<SaveStore::Change> changes;
   for (auto& [kind, contents] : records) {
     const std::string name = FileName(file, kind);
-    if (damagedFiles.contains(name)) changes.push_back({name + DAMAGED_EXTENSION, damagedFiles[name]});
+    if (damagedFiles.contains(name)) changes.push_back({name + kDamagedExtension, damagedFiles[name]});
     changes.push_back({name, std::move(contents)});
   }
   if (!SaveStore().Commit(std::move(changes))) return false;

@@ -35,6 +35,9 @@ class SaveDataManager : public SingletonComponent<OriginalGameData> {
  protected:
   void OnCreate() override;
 
+  /// Deletes a game slot and writes that one record of it, all or nothing.
+  bool DeleteSlotExcept(int file, int keptKind);
+
   virtual void Init() = 0;
   /// The records that `kind` stands for when it means a whole file; else none.
   virtual std::vector<int> AllSaveLoad(bool isSave, int file, int kind) const = 0;
@@ -47,6 +50,7 @@ class SaveDataManager : public SingletonComponent<OriginalGameData> {
  private:
   using Records = std::map<int, std::optional<Bytes>>;
 
+  static Records SlotDeletions();
   bool SaveRecords(int file, std::span<const int> kinds);
   bool LoadRecord(int file, int kind);
   SaveRecord Pack(int file, int kind);

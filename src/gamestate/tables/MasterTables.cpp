@@ -10,9 +10,9 @@ namespace vellmoor {
 
 namespace {
 
-constexpr int END_MARK = -1;
-constexpr int EXP_END_MARK = -999;
-constexpr int EQUIP_BITS = 32;
+constexpr int kEndMark = -1;
+constexpr int kExpEndMark = -999;
+constexpr int kEquipBits = 32;
 
 int ReadShort() { return GEvent::Instance()->ReadShort(); }
 int ReadInt() { return GEvent::Instance()->ReadEvent(sizeof(std::int32_t)); }
@@ -41,7 +41,7 @@ void RequireRow(int row, int count) {
 /// Calls `readRecord` with the id of each record up to the end mark.
 template <class ReadRecord>
 void ReadRecords(int count, ReadRecord readRecord) {
-  for (int id = ReadShort(); id != END_MARK; id = ReadShort()) {
+  for (int id = ReadShort(); id != kEndMark; id = ReadShort()) {
     RequireRow(id, count);
     readRecord(id);
   }
@@ -133,7 +133,7 @@ void MasterTables::LoadWeaponData() {
     ReadShorts(weapon, DLDH::WE_ST_0, DLDH::WE_AT_EFF_TA);
     weapon[DLDH::WE_EQ_FLG] = 0;
     for (int chara = 0; chara < std::ssize(charData); ++chara) {
-      if (ReadBool() && chara < EQUIP_BITS) weapon[DLDH::WE_EQ_FLG] |= 1 << chara;
+      if (ReadBool() && chara < kEquipBits) weapon[DLDH::WE_EQ_FLG] |= 1 << chara;
     }
   });
 }
@@ -173,7 +173,7 @@ void MasterTables::LoadEnemyData() {
 
 void MasterTables::LoadEXPData() {
   const int count = ReadRowCount(expData);
-  for (int row = 0, need = ReadInt(); need != EXP_END_MARK; ++row, need = ReadInt()) {
+  for (int row = 0, need = ReadInt(); need != kExpEndMark; ++row, need = ReadInt()) {
     RequireRow(row, count);
     expData[row] = need;
   }
@@ -191,7 +191,7 @@ void MasterTables::LoadChapterBigData() {
 // Small chapters fill the rows in the order read; their ids only order the goals of a big chapter.
 void MasterTables::LoadChapterSmallData() {
   const int count = ReadRowCount(chSData, chSStr);
-  for (int row = 0, id = ReadShort(); id != END_MARK; ++row, id = ReadShort()) {
+  for (int row = 0, id = ReadShort(); id != kEndMark; ++row, id = ReadShort()) {
     RequireRow(row, count);
     chSData[row][DLDH::CH_S_ID] = id;
     chSData[row][DLDH::CH_S_B_ID] = ReadShort();

@@ -1,7 +1,9 @@
 // The settings page, with its language window and the question before returning to the title.
 #include "engine/core/Application.h"
 #include "engine/core/Time.h"
+#include "engine/ui/GridLayout.h"
 #include "framework/locale/LocaleManager.h"
+#include "framework/widgets/ButtonController.h"
 #include "menus/MenuSupport.h"
 #include "menus/menu/MSH.h"
 #include "menus/menu/MenuScene.h"
@@ -16,6 +18,27 @@ using namespace menus;
 namespace {
 
 constexpr eUIKind kPage = eUIKind::Canvas_Menu_Config;
+constexpr const char* kLanguageListPath = "LanguageSelect/Window/Languages";
+
+void ListOfferedLanguages(Node& list) {
+  const GridLayout& grid = *list.GetComponent<GridLayout>();
+  float height = -grid.spacing.y;
+  for (Node* button : list.Children()) {
+    const auto language = static_cast<eLocaleLanguage>(button->GetComponent<ButtonController>()->selectNumber);
+    button->SetActive(LocaleManager::Instance()->CheckCanUseLanguage(language) == language);
+    if (button->IsActiveSelf()) height += grid.cellSize.y + grid.spacing.y;
+  }
+  list.Parent()->sizeDelta.y += height - list.Size().y;
+}
+
+int ChangeQuestionOf(eLocaleLanguage language) {
+  switch (language) {
+    case eLocaleLanguage::JP: return LocaleTextNames::LAN_JPN_CHECK_ID;
+    case eLocaleLanguage::CN: return LocaleTextNames::LAN_CN_CHECK_ID;
+    case eLocaleLanguage::TW: return LocaleTextNames::LAN_TW_CHECK_ID;
+    default: return LocaleTextNames::LAN_EN_CHECK_ID;
+  }
+}
 
 eButtonUniquType ReadPageKeys(eButtonUniquType tapped) {
   if (Keys().GetGroupImageSelect()) {
@@ -119,6 +142,7 @@ void MenuScene::TurnTitleBackCheck() {
 
 void MenuScene::ShowLanguageSelect(bool isShown) {
   isEx[IS_LANGUAGE_SEL] = isShown;
+  if (isShown) ListOfferedLanguages(*Ui().GetUIChildNode(kPage, kLanguageListPath));
   Ui().SetUIChildActive(kPage, MSH::LANGUAGE_SELECT_PATH, isShown);
   ShowLanguageCheck(false);
 }
@@ -134,9 +158,8 @@ void MenuScene::TurnLanguageSelect() {
   if (language < 0) return;
   exData[I_LANGUAGE_INDEX] = language;
   ShowLanguageCheck(true);
-  const bool isJapanese = language == static_cast<int>(eLocaleLanguage::JP);
   SetLabel(Panel(kPage), MSH::LANGUAGE_CHECK_TEXT_PATH,
-           Localized(isJapanese ? LocaleTextNames::LAN_JPN_CHECK_ID : LocaleTextNames::LAN_EN_CHECK_ID));
+           Localized(ChangeQuestionOf(static_cast<eLocaleLanguage>(language))));
 }
 
 void MenuScene::TurnLanguageCheck() {

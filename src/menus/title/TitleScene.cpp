@@ -200,8 +200,7 @@ void TitleScene::TurnNewGameCheck() {
     isEx[IS_NEW_GAME_CHECK_AGAIN] = true;
     return AskNewGame(LocaleTextNames::TITLE_NEWGAME_CHECK_2_ID);
   }
-  Data().DeleteSaveData(SDH::FILE_KIND_ORIGINAL, SDH::SD_KIND_ORIGINAL_ALL, true);
-  Data().SaveDataInit(false);
+  Data().StartNewGame();
   InitNameInput();
   Ui().SetUIActive(eUIKind::CanvasTitle_NewGame_Check, false);
 }

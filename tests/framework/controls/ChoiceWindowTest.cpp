@@ -41,7 +41,8 @@ TEST_F(ChoiceWindow, FitsItsButtonsToTheirTextsAndTakesATapOnAnEnabledOne) {
 TEST_F(ChoiceWindow, TheKeysStartOnTheDefaultAndBPicksTheLastChoice) {
   window->SelectSet(2, {"Yes", "No"}, {true, true}, 0, true);
   driver.Press("A");
-  const std::pair<std::vector<std::string>, int> cases[] = {{{"A"}, 2}, {{"Right", "A"}, 1}, {{"Up", "Up", "Down", "A"}, 1}, {{"Left", "A"}, 2}, {{"B"}, 3}};
+  const std::pair<std::vector<std::string>, int> cases[] = {
+      {{"A"}, 2}, {{"Right", "A"}, 1}, {{"Up", "Up", "Down", "A"}, 1}, {{"Left", "A"}, 2}, {{"B"}, 3}};
   for (const auto& [keys, pick] : cases) {
     Ask(2);
     for (const std::string& key : keys) {

@@ -9,7 +9,8 @@ namespace vellmoor {
 
 namespace {
 
-constexpr int kAll = EffectManager::SCENE_KIND_ALL, kField = EffectManager::SCENE_KIND_FIELD, kBattle = EffectManager::SCENE_KIND_BATTLE;
+constexpr int kAll = EffectManager::SCENE_KIND_ALL, kField = EffectManager::SCENE_KIND_FIELD,
+              kBattle = EffectManager::SCENE_KIND_BATTLE;
 // The rows of the test's table.
 constexpr int kPlain = 0, kCued = 1, kShaking = 2, kBadTemplate = 3, kBadLayer = 4;
 
@@ -35,14 +36,18 @@ effData: [{speed: 150, battleScale: 20, fieldScale: 50, layer: 1, depth: 100}, {
     effects = EffectManager::Instance();
   }
 
-  int Create(int id, int kind, bool isLoop = false) { return effects->CreateEffect(id, {1, 2}, isLoop, 0, 0, kind, kind == kBattle, true); }
+  int Create(int id, int kind, bool isLoop = false) {
+    return effects->CreateEffect(id, {1, 2}, isLoop, 0, 0, kind, kind == kBattle, true);
+  }
   int Play(int id, int kind, bool isLoop = false) {
     const int handle = Create(id, kind, isLoop);
     effects->PlayWaitingAnimetionIndex(handle, kind);
     return handle;
   }
   EffectManager::EffectViewClass& View(int handle) { return *effects->GetViewList(handle); }
-  bool IsShowing(int handle) { return View(handle).effect && !View(handle).effect->hidden && View(handle).effect->IsPlaying(); }
+  bool IsShowing(int handle) {
+    return View(handle).effect && !View(handle).effect->hidden && View(handle).effect->IsPlaying();
+  }
 
   EffectManager* effects = nullptr;
 };
@@ -86,6 +91,16 @@ TEST_F(Effects, AnEndedEffectPassesItsHandleOnButNotItsDelayedStart) {
   EXPECT_FALSE(IsShowing(delayed));
   EXPECT_TRUE(View(kept).isView);
   EXPECT_EQ(Create(kPlain, kField), lost);
+}
+
+TEST_F(Effects, OnePausedDuringItsDelayStaysHiddenUntilItIsResumed) {
+  const int handle = effects->CreateEffect(kPlain, {}, true, 1, 0, kField, false, true);
+  effects->PlayWaitingAnimetionIndex(handle, kField);
+  effects->PauseOn(kField);
+  driver.Wait(20);
+  EXPECT_FALSE(IsShowing(handle));
+  effects->PauseOff(kField);
+  EXPECT_TRUE(IsShowing(handle));
 }
 
 TEST_F(Effects, ClearingASceneKeepsTheOthersHandles) {

@@ -40,7 +40,8 @@ TEST_F(FocusGroups, MovesSkipGapsAndClampOrWrap) {
     int from, add;
     bool wraps;
     const char* to;
-  } cases[] = {{0, 1, false, "2"}, {2, -1, false, "0"}, {0, -1, false, "0"}, {0, -1, true, "4"}, {4, 1, true, "0"}, {4, 1, false, "4"}};
+  } cases[] = {{0, 1, false, "2"}, {2, -1, false, "0"}, {0, -1, false, "0"},
+               {0, -1, true, "4"}, {4, 1, true, "0"},   {4, 1, false, "4"}};
   for (const auto& [from, add, wraps, to] : cases) {
     driver.Wait(20);
     Keys().SetGroup(Battle_Command, from);

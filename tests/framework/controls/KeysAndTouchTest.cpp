@@ -17,7 +17,8 @@ class KeysAndTouch : public ControlsTest {
 TEST_F(KeysAndTouch, AKeyAnswersToItsOwnEdgeAndSoundsOnlyThen) {
   const auto edges = [] {
     std::string seen;
-    for (auto edge : {eHardKeyInput::Down, eHardKeyInput::Hold, eHardKeyInput::Up}) seen += Keys().GetInputKey(X, edge) ? '1' : '0';
+    for (auto edge : {eHardKeyInput::Down, eHardKeyInput::Hold, eHardKeyInput::Up})
+      seen += Keys().GetInputKey(X, edge) ? '1' : '0';
     return seen;
   };
   EXPECT_EQ(edges() + Heard(), "000");
@@ -31,7 +32,8 @@ TEST_F(KeysAndTouch, AKeyAnswersToItsOwnEdgeAndSoundsOnlyThen) {
 }
 
 TEST_F(KeysAndTouch, AnyKeyMeansTheFaceButtonsStartAndBack) {
-  const std::pair<const char*, bool> cases[] = {{"A", true}, {"Y", true}, {"Start", true}, {"Back", true}, {"R", false}, {"L2", false}};
+  const std::pair<const char*, bool> cases[] = {{"A", true},    {"Y", true},  {"Start", true},
+                                                {"Back", true}, {"R", false}, {"L2", false}};
   for (auto [key, answers] : cases) {
     Key(key, true);
     EXPECT_EQ(Keys().GetInputKey(AnyKey, eHardKeyInput::Down, true, 7), answers) << key;
@@ -71,7 +73,8 @@ TEST_F(KeysAndTouch, TheStickIsReadByHalvesExceptDuringALockout) {
 }
 
 TEST_F(KeysAndTouch, APhonesOwnSensorsAreNoController) {
-  const std::pair<std::vector<std::string>, bool> cases[] = {{{}, false}, {{"", "Virtual"}, false}, {{"uinput-fpc", "Pad"}, true}};
+  const std::pair<std::vector<std::string>, bool> cases[] = {
+      {{}, false}, {{"", "Virtual"}, false}, {{"uinput-fpc", "Pad"}, true}};
   for (const auto& [names, isReal] : cases) {
     Input::SetJoystickNames(names);
     EXPECT_EQ(Keys().IsCheckHardKeyDevice(), isReal);
@@ -86,7 +89,10 @@ TEST_F(KeysAndTouch, AClickIsAQuickReleaseNearTheStart) {
     float distance;
     TouchPhase end;
     bool isClick;
-  } cases[] = {{9, 50, TouchPhase::Ended, true}, {10, 0, TouchPhase::Ended, false}, {1, 51, TouchPhase::Ended, false}, {1, 0, TouchPhase::Canceled, false}};
+  } cases[] = {{9, 50, TouchPhase::Ended, true},
+               {10, 0, TouchPhase::Ended, false},
+               {1, 51, TouchPhase::Ended, false},
+               {1, 0, TouchPhase::Canceled, false}};
   for (const auto& [frames, distance, end, isClick] : cases) {
     Finger(TouchPhase::Began, {100, 100});
     EXPECT_TRUE(Touches().GetTouch(eTouchState::Began));

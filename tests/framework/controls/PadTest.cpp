@@ -50,7 +50,8 @@ class Pad : public ControlsTest {
 };
 
 TEST(PadDirections, ADiagonalBelongsToTheNextDirectionClockwise) {
-  const std::pair<float, BasePad::ePadPartsName> cases[] = {{0.7853982f, Right}, {-0.7853982f, Up}, {2.3561945f, Down}, {-2.3561945f, Left}, {-3, Down}};
+  const std::pair<float, BasePad::ePadPartsName> cases[] = {
+      {0.7853982f, Right}, {-0.7853982f, Up}, {2.3561945f, Down}, {-2.3561945f, Left}, {-3, Down}};
   for (auto [angle, part] : cases) EXPECT_EQ(BasePad::GetAngleDirection(angle), part) << angle;
 }
 
@@ -149,6 +150,23 @@ TEST_F(Pad, TheSpritePadStandsInTheWorldUnderTheFingerAtItsTrueSize) {
   EXPECT_NEAR(2 * reach * sprites.GetNode().scale.x * pixelsPerUnit, 200, 0.1);
   Finger(Ended, {700, 750 / 4.f});
   EXPECT_FALSE(sprites.IsActive());
+
+  // Fixed, it answers only within its own area, and here it fades in.
+  sprites.padOption = {.isFade = true,
+                       .isFadeIn = true,
+                       .fadeInTime = 1,
+                       .isFixed = true,
+                       .fixedPositionX = 10,
+                       .fixedPositionY = 40,
+                       .fixedCenterPointX = 0};
+  sprites.touchEnableRectFixed = {5, 30, 20, 70};
+  Hold({210, 600}, {211, 600});
+  EXPECT_FALSE(sprites.IsActive());
+  Finger(Ended, {211, 600});
+  Hold({100, 600}, {101, 600});
+  EXPECT_EQ(move, Vec2(0, 1));
+  driver.Wait(28);
+  EXPECT_NEAR(arm.color.a, 0.5, 0.02);
 }
 
 }  // namespace

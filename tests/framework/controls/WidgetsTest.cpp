@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "events/GMessage.h"
 #include "framework/fade/FadeController.h"
 #include "framework/fade/FadeSetting.h"
 #include "framework/flash/ButtonFlashManager.h"
@@ -53,6 +54,17 @@ TEST_F(Buttons, AClickRunsItsActionsAndIsSilentWithoutAny) {
   for (const int shown : {1, 2, 0}) {
     driver.Tap(kMiddle + Vec2(200, 0));
     EXPECT_EQ(At<Image>("Page/Cycle").sprite, cycle.changeSprite[shown]);
+  }
+}
+
+TEST_F(Buttons, MayKeepSilentDuringATalkAndStillAnswer) {
+  At<ButtonController>("Page/Cycle").isEventCanselSE = true;
+  GMessage& talk = *NodeAt("Managers").AddComponent<GMessage>();
+  for (const bool isTalking : {true, false}) {
+    talk.IsActive = isTalking;
+    driver.Tap(kMiddle + Vec2(200, 0));
+    EXPECT_EQ(UIManager::Instance()->IsButtonEventYesNo(), true);
+    EXPECT_EQ(Heard(), isTalking ? "" : "se00");
   }
 }
 
@@ -144,6 +156,11 @@ TEST_F(Widgets, AFadeClosesInFromTheCornersAndHoldsThePlayerWhileCovered) {
   driver.Wait(70);
   fade.FadeIn(0, [&] { ended += " now"; });
   EXPECT_EQ(ended, "quick now");
+
+  fade.FadeOut(0.1f, [&] { fade.FadeIn(1); });
+  driver.Wait(30);
+  EXPECT_TRUE(fade.IsFadeRun) << "the end of one fade may start the next";
+  EXPECT_NEAR(fade.FadeRane, 0.4, 0.05);
 }
 
 TEST_F(Widgets, TheSaveIconPlaysItsFramesOnTheRealClock) {
@@ -155,7 +172,11 @@ TEST_F(Widgets, TheSaveIconPlaysItsFramesOnTheRealClock) {
     int start, end, runs;
     bool isPingPong;
     const char* frames;
-  } cases[] = {{-1, -1, -1, false, "0123"}, {-1, -1, 2, true, "0123210123210"}, {1, 2, 2, false, "1212"}, {2, 1, -1, false, "2"}, {1, 3, 0, true, "1"}};
+  } cases[] = {{-1, -1, -1, false, "0123"},
+               {-1, -1, 2, true, "0123210123210"},
+               {1, 2, 2, false, "1212"},
+               {2, 1, -1, false, "2"},
+               {1, 3, 0, true, "1"}};
   for (const auto& [start, end, runs, isPingPong, frames] : cases) {
     std::tie(icon.StartIndex, icon.EndIndex, icon.LoopCount, icon.IsPingPong) = std::tie(start, end, runs, isPingPong);
     std::string seen;
@@ -168,9 +189,14 @@ TEST_F(Widgets, TheSaveIconPlaysItsFramesOnTheRealClock) {
 }
 
 TEST_F(Widgets, ASpeechWindowOpensToFitItsTextAndClosesSilently) {
-  Load("  - {name: Speech, Text: {text: Hi}, ShowScaleChangeUI: {SelfRect: ., SelfText: ., TapWaitObject: Mark}, children: [{name: Mark, Image: {}}]}");
+  Load(
+      "  - {name: Speech, Text: {text: Hi}, ShowScaleChangeUI: {SelfRect: ., SelfText: ., TapWaitObject: Mark}, "
+      "children: [{name: Mark, Image: {}}]}");
   auto& speech = At<ShowScaleChangeUI>("Speech");
-  const auto settle = [&] { driver.Until("the window", [&] { return speech.IsEnded; }, 30); };
+  const auto settle = [&] {
+    driver.Until(
+        "the window", [&] { return speech.IsEnded; }, 30);
+  };
   speech.SetChangeData(true);
   driver.Wait(24);
   EXPECT_NEAR(speech.SelfRect->Size().x, 250, 0.1);
@@ -200,7 +226,10 @@ TEST_F(Widgets, AMarqueeScrollsOnlyWhatIsTooWideAndItsCopyTakesOver) {
 )");
   auto& marquee = At<ScrollText>("Banner");
   const float &text = NodeAt("Banner/Text").position.x, &copy = NodeAt("Banner/Copy").position.x;
-  const auto finishPass = [&] { driver.Until("a pass", [&] { return marquee.IsEnd; }, 300); };
+  const auto finishPass = [&] {
+    driver.Until(
+        "a pass", [&] { return marquee.IsEnd; }, 300);
+  };
   driver.Wait(200);
   EXPECT_EQ(text, 0);
   EXPECT_FALSE(NodeAt("Banner/Copy").IsActiveSelf());

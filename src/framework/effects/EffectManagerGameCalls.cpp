@@ -1,7 +1,8 @@
-// What the cues of a playing effect set off in the rest of the game.
+// Where effects reach into the rest of the game: what their cues set off, and the debug menu's battle speed.
 #include <charconv>
 
 #include "battle/BattleScene.h"
+#include "debug/DebugController.h"
 #include "engine/animation/SpriteAnimation.h"
 #include "events/GEvent.h"
 #include "framework/audio/AudioManager.h"
@@ -28,7 +29,9 @@ void ReleaseDamageNumbers() {
 
 void ShakeBattle(int level, float time) {
   UIManager* ui = UIManager::Instance();
-  const std::pair<eUIKind, const char*> pictures[] = {{eUIKind::Canvas_Battle_BackGround, "BackImage"}, {eUIKind::Canvas_Battle_EnemyParent, "EnemyImage"}, {eUIKind::Canvas_Battle_EnemyParent, "EnemyShadow"}};
+  const std::pair<eUIKind, const char*> pictures[] = {{eUIKind::Canvas_Battle_BackGround, "BackImage"},
+                                                      {eUIKind::Canvas_Battle_EnemyParent, "EnemyImage"},
+                                                      {eUIKind::Canvas_Battle_EnemyParent, "EnemyShadow"}};
   std::vector<Node*> nodes;
   for (const auto& [panel, path] : pictures)
     if (Node* node = ui->GetUIChild<Node>(panel, path)) nodes.push_back(node);
@@ -37,15 +40,18 @@ void ShakeBattle(int level, float time) {
 
 }  // namespace
 
+float EffectManager::BattleSpeedFactor() {
+  const DebugController* debug = DebugController::Instance();
+  return debug->IsDebugBattleSpeedEffect ? debug->DebugBattleSpeed : 1;
+}
+
 void EffectManager::GetUserData(SpriteAnimation& root, const AnimationCue& cue) {
   EffectViewClass* view = ViewOf(root);
   const std::optional<int> kind = KindOf(cue);
   if (!view || !kind) return;
   const int value = cue.number.value_or(0);
   switch (*kind) {
-    case USER_DATA_KIND_SE:
-      AudioManager::Instance()->PlaySe(static_cast<eSeName>(value));
-      break;
+    case USER_DATA_KIND_SE: AudioManager::Instance()->PlaySe(static_cast<eSeName>(value)); break;
     case USER_DATA_KIND_DAMAGE:
       if (view->IsBattle) ReleaseDamageNumbers();
       break;
@@ -55,9 +61,7 @@ void EffectManager::GetUserData(SpriteAnimation& root, const AnimationCue& cue) 
     case USER_DATA_KIND_FLASH:
       GEvent::Instance()->FlashSet(Color::Rgb(value), Color::Clear(), EffectFlashTime, true);
       break;
-    case USER_DATA_KIND_EVENT_WAIT:
-      view->IsEventWait = false;
-      break;
+    case USER_DATA_KIND_EVENT_WAIT: view->IsEventWait = false; break;
   }
 }
 
