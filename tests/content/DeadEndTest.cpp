@@ -20,6 +20,14 @@ int CurrentGoal() {
   return Data().GetChapterNowChild(Data().GetNowChapter());
 }
 
+bool IsBossAt(Chip chip) {
+  try {
+    return FieldPlayer::Spot("boss") == chip;
+  } catch (const StepFailure&) {
+    return false;  // The map has none.
+  }
+}
+
 class DeadEnds : public EngineTest {
  protected:
   fs::path Kept(int number) const { return kept.path / std::to_string(number); }
@@ -52,7 +60,7 @@ class DeadEnds : public EngineTest {
     while (Events().SelCtrl->IsProc) traveller.Choose(1);
   }
 
-  /// Does what the chapter banner says, knowing nothing but where the guide points.
+  /// Does what the chapter banner says, going where the guide points and resting before a boss.
   void Pursue(int goal) {
     const auto row = Data().chSData[goal];
     const std::string map = Traveller::MapName(row[DLDH::CH_S_MAP_ID]);
@@ -63,6 +71,7 @@ class DeadEnds : public EngineTest {
     };
     traveller.TravelTo(map);
     if (isDone()) return;
+    if (IsBossAt(chip)) driver.Run("equip\nuse campfire\nchoose 1");
     if (traveller.ClearWayTo(chip)) player.HeadFor(chip, true);
     if (isDone()) return;
     if (Characters().IsPanelAlive) {
