@@ -163,6 +163,7 @@ TEST_F(Language, ChineseIsPlayedAndChosenInTheMenuOnceOfferedWithItsTables) {
   }
   WriteResource("Assets/locale.yaml", "IsLanguageEnable: [false, true, true, true]");
   Application::deviceLanguage = "zh_CN";
+  PluginHost::Register("tavro.novareef.locale_lib.LocaleManager", [](const PluginCall&) { return PluginValue(); });
   BootToTitle();
   RunPlay("new-game.play");
   EXPECT_EQ(LocaleManager::NowLanguage(), CN);

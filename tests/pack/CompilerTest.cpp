@@ -87,9 +87,11 @@ TEST_F(CompilerTest, EncodesOperands) {
 TEST_F(CompilerTest, WritesAStringTableForEachLanguage) {
   Write("events/a.ev", "event a\n  talk \"{hero}\" \"A {red}fox{/}!\"\n  start a\n  finish");
   Write("locale/ja/a.po", "msgid \"A {red}fox{/}!\"\nmsgstr \"{red}kitsune{/}\"");
+  Write("locale/zh_TW/a.po", "msgid \"A {red}fox{/}!\"\nmsgstr \"huli\"");
   EXPECT_EQ(Output("Bin/ev_str_ev_a_en").substr(11),
             Words({0, 4}) + "■しゅじんこう■\nA %isc:2:ffox!%ie%w%k\nev_a\na\n");
   EXPECT_EQ(Output("Bin/ev_str_ev_a_jp").substr(15), "■しゅじんこう■\n%isc:2:fkitsune%ie%w%k\nev_a\na\n");
+  EXPECT_THAT(Output("Bin/ev_str_ev_a_tw"), HasSubstr("huli"));
 }
 
 TEST_F(CompilerTest, WritesMapObjects) {
