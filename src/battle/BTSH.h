@@ -1,8 +1,8 @@
+// Constants of the battle scene: turn states, effects, number kinds, banter columns and notices.
 #pragma once
 
 namespace vellmoor {
 
-/// Constants of the battle scene: turn states, effects, number kinds, banter columns and notices.
 struct BTSH {
   // Turn states.
   static constexpr int TURN_ENEMY_APPEAR = 0;

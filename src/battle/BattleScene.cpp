@@ -1,6 +1,8 @@
 // The battle's frame: what holds it up, the turn dispatch, and the waits between turns.
 #include "battle/BattleScene.h"
+
 #include <fmt/format.h>
+
 #include "debug/DebugController.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Fields.h"

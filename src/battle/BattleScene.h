@@ -64,8 +64,11 @@ class BattleScene : public BaseScene, public BattleObserver, public BattleSceneS
   void BattleEventDataSetATTalk(int kind, int id, std::string text);
   void BattleEventDataSetDFTalk(int kind, int id, std::string text);
 
-  // ---- For the effect player: the blow has landed
+  // ---- For the effect player
+  /// The blow has landed.
   void ViewDamageNumber();
+  /// Makes and ends a skill-ready glow unseen, so that its pictures are at hand when the first real one is due.
+  static void EffectBeforeLoad();
 
   // ---- For the debug menu
   void HRP_NextCritical();
@@ -267,7 +270,7 @@ class BattleScene : public BaseScene, public BattleObserver, public BattleSceneS
   bool TalkWindowShowInitProc(bool isOffense, int side);
   void WriteScriptedLine(bool isOffense);
   void WriteBanterLine(bool isOffense, int side);
-  std::string AttackerLine(const BanterRecord& record) const;
+  std::string AttackerLine(const BanterRecord& record, int side) const;
   std::string DefenderLine(const BanterRecord& record, int side) const;
   static Speaker SpeakerOf(int side, int id);
   void WriteLine(const Speaker& speaker, const std::string& line);
@@ -327,6 +330,11 @@ class BattleScene : public BaseScene, public BattleObserver, public BattleSceneS
   void SetHPImage(int side, int value);
   void SetHPDamageImage(int side, float width);
   static Node& GaugePart(int side, const char* path);
+  static Node& GetHPImage(int side) { return GaugePart(side, "Group1/BarBack/BarRect/BarFront"); }
+  /// The trail that damage leaves behind the bar.
+  static Node& GetHPDamageImage(int side) { return GaugePart(side, "Group1/BarBack/BarRect/BarFront/BarDamage"); }
+  /// Of a full bar.
+  static Vec2 GetHPImageSize(int side) { return GaugePart(side, "Group1/BarBack/BarRect").Size(); }
   /// Applies the change on its first call; true once the gauge has caught up.
   bool UpdateHitPointUI(int side, bool isInit, bool isDamage, HitPointRun run);
   void StartHitPointRun(int side, bool isDamage, HitPointRun run);
@@ -363,10 +371,10 @@ class BattleScene : public BaseScene, public BattleObserver, public BattleSceneS
   /// The banter of each side's actors.
   std::array<std::vector<BanterRecord>, 2> banter;
   int TalkEventID = -1;  ///< Owner of the record being read.
-  std::deque<ScriptedLine> orderedAttackerLines;
-  std::deque<ScriptedLine> orderedDefenderLines;
-  std::deque<Notice> notices;
-  bool isActionPrepared = false;  ///< The current action's effect and numbers have been made.
+  /// The attacker's and the defender's lines that a battle event has ordered.
+  std::deque<ScriptedLine> EvTalkTextAT, EvTalkTextDF;
+  std::deque<Notice> OnEffWindList;  ///< Shown in turn once the action's effect is over.
+  bool isActionPrepared = false;     ///< The current action's effect and numbers have been made.
   TaskHandle talkShake;
   Color FlashColor;
   std::vector<Ref<Image>> FlashImagePlayer;

@@ -1,8 +1,9 @@
+// Names of the battle scene's work-array slots and turn waits.
 #pragma once
 
 namespace vellmoor {
 
-/// Names of the battle scene's work-array slots and turn waits. BattleScene derives from it.
+/// BattleScene derives from it.
 struct BattleSceneSlots {
   static constexpr int EX_INT_LEN = 51;
   static constexpr int EX_FLOAT_LEN = 11;
@@ -53,6 +54,10 @@ struct BattleSceneSlots {
   static constexpr int I_FLASH_IMAGE_KIND = 48;  ///< The side that flashes.
   static constexpr int I_LOSE_CHECK_KIND = 49;   ///< The defeat choice being confirmed.
   static constexpr int I_SKILL_MISS_SIDE = 50;   ///< The side that evaded.
+  // Reserved: no turn uses these.
+  static constexpr int I_AB_ST_COUNT = 9, I_DAMAGE_KIND = 11, I_EFFECT_COUNT = 12, I_PREV_EF_ACTION = 14;
+  static constexpr int I_CMD_TAP_WAIT_EFF_VIEW_ID = 28, I_CMD_TAP_END_EFF_VIEW_ID = 29;
+  static constexpr int I_EN_AC_PATTRN = 33, I_WIN_GET_EXP = 35;
 
   // Floats (exDataf).
   static constexpr int F_RUN_INIT_WAIT_TIME = 0;  ///< What is left of the turn wait.
@@ -98,6 +103,7 @@ struct BattleSceneSlots {
   static constexpr int IS_SKILL_MISS = 34;  ///< Something in the current action was evaded.
   static constexpr int IS_WIN = 35;
   static constexpr int IS_LOSE = 36;
+  static constexpr int IS_CMD_CHANGE_AC = 13, IS_CMD_CHANGE_CN = 14;  ///< Reserved.
 
   // Entries of nextActionWait, each named for the turn that it comes before.
   static constexpr int NE_AC_WAIT_EN_AP_CO = 0;

@@ -4,8 +4,10 @@
 #include "battle/display/GaugeNumberCreator.h"
 #include "battle/display/ResultUIController.h"
 #include "battle/display/StateIconCreator.h"
+#include "debug/DebugController.h"
 #include "engine/ui/Image.h"
 #include "framework/effects/EffectManager.h"
+#include "framework/textures/OriginalTexture.h"
 
 namespace vellmoor {
 namespace {
@@ -103,6 +105,18 @@ TEST_F(BattleDisplay, IconsKeepInStepWithTheStatesAndSqueezeIntoTheirRow) {
   EXPECT_EQ(icons.GetNode().Child(1)->position.x, 48);
 }
 
+TEST_F(BattleDisplay, TheReadoutShowsTheDebugBuffThatReplacedADebuff) {
+  Begin("dummy");
+  Data().checkBF[kParty][GDH::BF_AT] = GDH::DBF_TURN;
+  Data().UpdateBattleDataTurnSave();
+  Battle().HRP_AddBuff();
+  Battle().HRP_NextCritical();
+  DebugController::Instance()->IsDebugViewState = true;
+  driver.Run("until-text \"HP：200 / 200\" 31\nuntil-text \"AT：20 (24)\" 0");
+  EXPECT_EQ(Part(eUIKind::Canvas_Battle_PlayerState, "Group1/BarBack/StateArea").ChildCount(), 1);
+  EXPECT_TRUE(Data().nextCritical) << "looking does not use it up";
+}
+
 class Results : public ArenaTest {
  protected:
   /// The frames that the fill took.
@@ -124,13 +138,19 @@ TEST_F(Results, EveryMemberGetsAllTheExperienceUpToTheCap) {
   Data().dataChara[1][SDH::SD_CHAR_LEVEL] = 99;
   Data().dataChara[2][SDH::SD_CHAR_LEVEL] = 97;
   Data().SetUserGold(999990);
-  EXPECT_NEAR(Grant(25, 1234), 120, 5);
+  EXPECT_EQ(Grant(25, 1234), 124) << "one point in the first frame, and then ten in each";
   EXPECT_EQ(LevelAndExp(0), std::pair(25, 34));
   EXPECT_EQ(LevelAndExp(1), std::pair(99, 0));
   EXPECT_EQ(LevelAndExp(2), std::pair(99, 0));
   EXPECT_EQ(Data().UserGold(), 999999);
   EXPECT_TRUE(driver.Shows("25 G"));
   EXPECT_TRUE(driver.Shows("1234 EXP"));
+}
+
+TEST_F(Results, AMemberWithoutAPortraitStillGainsAfterABattle) {
+  Begin("slime");
+  OriginalTexture::Instance()->PartySprite[0] = nullptr;
+  driver.Run("fight\nuntil-free\nexpect level 2");
 }
 
 TEST_F(Results, TheEndOfTheExperienceTableIsALevelCap) {

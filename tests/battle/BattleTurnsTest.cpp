@@ -3,6 +3,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "field/FieldScene.h"
 #include "field/scene/SceneChangeDataHold.h"
 #include "framework/effects/EffectManager.h"
@@ -98,6 +99,37 @@ TEST_F(BattleTurns, TheDefenderAnswersTheAttackersCriticalHit) {
   driver.Run("until-text \"Behind me!\"\nuntil-text Poke!\nuntil-text \"That one hurt!\"");
 }
 
+TEST_F(BattleTurns, ALineStaysForTheMessageTimeThatThePlayerChose) {
+  struct Case {
+    int setting;
+    bool isAuto;
+    int frames;
+  };
+  Begin("dummy");
+  for (const Case& c : {Case{0, false, 30}, {1, false, 60}, {2, false, 120}, {3, false, 1}, {2, true, 30}}) {
+    driver.Run("until-command");
+    Data().SetSysTalkTime(c.setting);
+    fighter.Give(Guard());
+    Battle().isEx[BattleScene::IS_AUTO_BATTLE] = c.isAuto;
+    driver.Run("until-text \"Behind me!\"");
+    int frames = 0;
+    for (; driver.Shows("Behind me!") && frames < 200; ++frames) driver.Wait();
+    EXPECT_NEAR(frames, c.frames, 2) << c.setting;
+  }
+}
+
+TEST_F(BattleTurns, AScriptedLineOfAnUnknownSpeakerHasNoNameOrPicture) {
+  driver.Run("event ev_arena boss\nuntil-text \"Who wades\"");
+  Battle().BattleEventDataSetATTalk(kParty, 999, "A stranger.");
+  Battle().BattleEventDataSetATTalk(kEnemy, -1, "A shadow.");
+  Battle().BattleEventDataSetATTalk(7, 0, "The wind.");
+  for (const std::string line : {"A stranger.", "A shadow.", "The wind."}) {
+    driver.Until(line, [&] { return driver.Shows(line); });
+    EXPECT_EQ(Part<Text>(eUIKind::Canvas_Battle_Talk, "Window/Name").text, "");
+    EXPECT_EQ(Part<Image>(eUIKind::Canvas_Battle_Talk, "Window/Icon").sprite, nullptr);
+  }
+}
+
 TEST_F(BattleTurns, AnOrderIsPreparedOnceAndAlwaysEnds) {
   constexpr int kWren = 2;
   Data().AddParty(kWren);
@@ -172,11 +204,14 @@ TEST_F(BattleTurns, TheFieldComesBackAsItWas) {
   EXPECT_TRUE(OriginalTexture::Instance()->StIconSprite.empty());
 }
 
-TEST_F(BattleTurns, GivingUpAScriptedBattleLeavesNoLaterBattleCovered) {
+TEST_F(BattleTurns, GivingUpAScriptedBattleEndsItsScript) {
+  driver.Run("event ev_arena saved\nwait 10");
   Begin("ogre");
   fighter.Give({});
   driver.Run("tap-node DefeatChoices/Title\ntap-node Check/Window/Yes\nuntil-scene TitleScene\nwait 60");
-  EXPECT_FALSE(SceneChangeDataHold::Instance()->IsBattleAfterFadeIn);
+  EXPECT_FALSE(SceneChangeDataHold::Instance()->IsBattleAfterFadeIn) << "or a later battle would end covered";
+  driver.Run("wait 120\npress A\ntap-text Continue\nuntil-free\nwait 30");
+  EXPECT_FALSE(GEvent::Instance()->CheckFlag(511)) << "the script went on as after a victory";
 }
 
 TEST_F(BattleTurns, ARetryRestoresItemsAndFlagsButNotStars) {

@@ -1,9 +1,13 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/Time.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "field/FSH.h"
+#include "field/FieldScene.h"
 #include "framework/audio/AudioManager.h"
+#include "framework/pad/VirtualPadController.h"
 #include "menus/OutfittedTest.h"
 
 namespace vellmoor {
@@ -76,11 +80,25 @@ TEST_F(MenuPages, LeaveTheSettingsAloneWhenOpened) {
 }
 
 TEST_F(MenuPages, ApplySettingsAtOnce) {
-  driver.Run("tap-text Settings\ntap-text \"Detailed Settings\"\ndrag 850 170 400 170 10");
-  EXPECT_EQ(AudioManager::Instance()->AudioSetting->bgmVolume, 0);
   const double period = Time::FramePeriod();
-  driver.Run("tap-node FpsMode/Choices/A\nwait 2");
+  driver.Run(R"(tap-text Settings
+                tap-text "Detailed Settings"
+                drag 850 170 400 170 10
+                drag 850 262 400 262 10
+                drag 850 354 400 354 10
+                drag 850 446 400 446 10
+                tap-text XL
+                tap-node FpsMode/Choices/A
+                wait 2)");
+  EXPECT_EQ(AudioManager::Instance()->AudioSetting->bgmVolume, 0);
+  EXPECT_EQ(AudioManager::Instance()->AudioSetting->seVolume, 0);
   EXPECT_DOUBLE_EQ(Time::FramePeriod(), 2 * period);
+
+  driver.Run("press B\npress B\npress B\nuntil-scene FieldScene\nuntil-free");
+  const VirtualPadController& pad = *FieldScene::Current()->padCtrl;
+  EXPECT_EQ(pad.padSize, 40);
+  EXPECT_EQ(pad.padAlpha, 0);
+  EXPECT_EQ(Ui().GetUIChild<CanvasGroup>(eUIKind::Canvas_Field, FSH::FIELD_MINIMAP_PATH)->alpha, 0);
 }
 
 TEST_F(MenuPages, SaveSettingsOnTheWayToTheTitle) {

@@ -11,9 +11,12 @@
 namespace vellmoor {
 namespace {
 
-/// `CreateList(n)` lists the numbers below n.
+/// `CreateList(n)` lists the numbers below n; `CreateList(-n)` lists every number, on n nodes.
 class NumberList : public ScrollController {
-  void SetNodeCreateLength(int count) override { SetEntryCount(count); }
+  void SetNodeCreateLength(int count) override {
+    SetEntryCount(std::abs(count));
+    if (count < 0) listType = eListType::Infinite;
+  }
   void SetNodeUnique(int index, Node& entry) override { BindButton(entry, index, index); }
 };
 
@@ -84,6 +87,20 @@ TEST_F(ScrollList, ShowsTheLastEntryAfterAJumpToTheEnd) {
   EXPECT_EQ(list->FindButton(25), nullptr);
   ScrollTo(0);
   EXPECT_TRUE(IsInView(0));
+}
+
+TEST_F(ScrollList, RunsOnPastBothEndsWhenInfiniteUnlessTheViewShowsEveryNode) {
+  Build(-8);
+  for (int entry : {50, -30}) {
+    ScrollTo(static_cast<float>(-entry) * kPitch);
+    driver.Wait(30);  // An elastic list would spring back.
+    EXPECT_TRUE(IsInView(entry));
+    EXPECT_TRUE(IsInView(entry + 3));
+  }
+  list->RemoveList();
+  list->CreateList(-5);
+  driver.Wait();
+  EXPECT_EQ(list->listType, ScrollController::eListType::Limit);
 }
 
 TEST_F(ScrollList, KeepsTheGridWhenThePoolEndsInTheMiddleOfARow) {

@@ -49,6 +49,14 @@ TEST_F(SpendingDialog, IgnoresKeysAtFirstButKeepsATapForLater) {
   EXPECT_EQ(answers, "yes 3");
 }
 
+TEST_F(SpendingDialog, GivesTheFocusBackAfterOneRequestReplacedAnother) {
+  Ask(ConsumeCheckUI::CONSUME_AC_KIND_BT, 1, GDH::A_HERO_POINT);
+  Ask(ConsumeCheckUI::CONSUME_AC_KIND_GATE, 1, GDH::A_GOLD);
+  driver.Run("wait 30\npress B");
+  EXPECT_EQ(answers, "no 1234");
+  EXPECT_EQ(Keys().GetGroupButtonType(), eButtonUniquType::Menu_Recovary);
+}
+
 TEST_F(SpendingDialog, GrantsNothingFromTheShowOnlyWindow) {
   Ask(ConsumeCheckUI::CONSUME_AC_KIND_SHOW_ONLY, 1, GDH::A_HERO_POINT);
   driver.Run("wait 30\ntap-text Yes\nwait 2");

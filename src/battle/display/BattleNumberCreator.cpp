@@ -1,6 +1,8 @@
 #include "battle/display/BattleNumberCreator.h"
+
 #include <algorithm>
 #include <utility>
+
 #include "battle/BattleScene.h"
 #include "battle/display/BattleNumberRoot.h"
 #include "battle/display/Digits.h"

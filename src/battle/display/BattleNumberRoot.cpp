@@ -1,7 +1,7 @@
 #include "battle/display/BattleNumberRoot.h"
 
 #include <utility>
-#include "battle/display/BattleNumberRoot.h"
+
 #include "engine/core/Time.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Image.h"

@@ -1,6 +1,7 @@
 // The two hit-point gauges, the pictures of both sides, and the flash of a side that is struck.
 #include <algorithm>
 #include <cstdlib>
+
 #include "battle/BattleScene.h"
 #include "battle/display/EnemyCreator.h"
 #include "battle/display/GaugeNumberCreator.h"
@@ -15,10 +16,6 @@
 namespace vellmoor {
 namespace {
 
-constexpr const char* kTrackPath = "Group1/BarBack/BarRect";
-constexpr const char* kBarPath = "Group1/BarBack/BarRect/BarFront";
-constexpr const char* kTrailPath = "Group1/BarBack/BarRect/BarFront/BarDamage";
-constexpr float kPercent = 100;
 constexpr int kDebugDeathDamage = 99999999;
 /// The doubling tint shows a picture as drawn at this brightness.
 constexpr float kRestingBrightness = 0.5f;
@@ -65,7 +62,7 @@ void BattleScene::SetPlayerImage() {
 void BattleScene::SetEnemyImage() {
   EnemyCreator& creator = *ui().GetUI<EnemyCreator>(eUIKind::Canvas_Battle_Enemy);
   creator.CreateEnemyCount(dt().GetEnemyTableLength());
-  for (int id : dt().TableEnemyID) creator.CreateEnemyImage(id, static_cast<float>(dt().TableScale) / kPercent);
+  for (int id : dt().TableEnemyID) creator.CreateEnemyImage(id, FromPercent(dt().TableScale));
 }
 
 void BattleScene::SetPlayerHPImage() { DrawGauge(GDH::BT_ST_PLAYER); }
@@ -85,11 +82,11 @@ void BattleScene::CreateHPNumber(int side, bool isMax, int number) {
 }
 
 void BattleScene::SetHPImage(int side, int value) {
-  const float width = dt().GetHPRate(side, value) * GaugePart(side, kTrackPath).Size().x;
-  SetWidth(GaugePart(side, kBarPath), width > 0 ? std::max(width, HPGaugeMinWidth) : 0);
+  const float width = dt().GetHPRate(side, value) * GetHPImageSize(side).x;
+  SetWidth(GetHPImage(side), width > 0 ? std::max(width, HPGaugeMinWidth) : 0);
 }
 
-void BattleScene::SetHPDamageImage(int side, float width) { SetWidth(GaugePart(side, kTrailPath), width); }
+void BattleScene::SetHPDamageImage(int side, float width) { SetWidth(GetHPDamageImage(side), width); }
 
 void BattleScene::StartHitPointRun(int side, bool isDamage, HitPointRun run) {
   int& amount = exData[run.amountSlot];
@@ -103,7 +100,7 @@ void BattleScene::StartHitPointRun(int side, bool isDamage, HitPointRun run) {
   amount = std::abs(exData[run.prevSlot] - hitPoints);
   exDataf[run.progressSlot] = amount == 0 ? 1 : 0;
   if (isDamage && amount != 0) {
-    exDataf[F_PREV_HP_IMAGE_W] = GaugePart(side, kBarPath).Size().x;
+    exDataf[F_PREV_HP_IMAGE_W] = GetHPImage(side).Size().x;
     SetHPImage(side, hitPoints);
   }
 }
@@ -123,7 +120,7 @@ bool BattleScene::UpdateHitPointUI(int side, bool isInit, bool isDamage, HitPoin
   const int step = std::max(Scaled(change, share), 1);
   const int shown = std::clamp(exData[run.prevSlot] + (isDamage ? -step : step), 0, dt().btAB[side][GDH::AB_HP_MAX]);
   if (isDamage) {
-    SetHPDamageImage(side, (1 - share) * GaugePart(side, kTrackPath).Size().x * dt().GetHPDamageRate(side, change));
+    SetHPDamageImage(side, (1 - share) * GetHPImageSize(side).x * dt().GetHPDamageRate(side, change));
   } else {
     SetHPImage(side, shown);
   }
@@ -132,6 +129,7 @@ bool BattleScene::UpdateHitPointUI(int side, bool isInit, bool isDamage, HitPoin
 }
 
 void BattleScene::FlashImageInit() {
+  FlashImageSetColor(kRestingBrightness);
   for (int slot = 0; slot < BattleSides::PARTY_SLOTS; ++slot) {
     if (dt().dataParty[slot] >= 0) FlashImagePlayer.push_back(GetRectPlayer(slot)->GetComponent<Image>());
   }

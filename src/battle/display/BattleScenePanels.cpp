@@ -1,6 +1,7 @@
 // The status icons, the sliding panels, and where things are on the battle's screen.
 #include <algorithm>
 #include <cstdlib>
+
 #include "battle/BattleScene.h"
 #include "battle/display/BattleNumberCreator.h"
 #include "battle/display/StateIconCreator.h"

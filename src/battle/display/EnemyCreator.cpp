@@ -1,5 +1,7 @@
 #include "battle/display/EnemyCreator.h"
+
 #include <algorithm>
+
 #include "battle/display/EnemyMoveController.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Canvas.h"

@@ -1,4 +1,5 @@
 #include "battle/display/EnemyMoveController.h"
+
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Fields.h"
@@ -51,8 +52,9 @@ void EnemyMoveController::SetUpHover(EnemyMoveCtrl& move) const {
 
 void EnemyMoveController::OnFrame() {
   for (EnemyMoveCtrl& move : MoveList) {
-    if (move.MoveStartTime > 0) move.MoveStartTime -= Time::Delta();
-    if (move.MoveStartTime > 0) continue;
+    if (move.IsInitMove) move.MoveStartTime -= Time::Delta();
+    move.IsInitMove = move.MoveStartTime > 0;
+    if (move.IsInitMove) continue;
     if (move.MoveType == GDH::EN_MOVE_DEFAULT) move.Jitter();
     if (move.MoveType == GDH::EN_MOVE_FLY) move.Hover();
   }
@@ -78,8 +80,8 @@ void EnemyMoveController::EnemyMoveCtrl::Jitter() {
   const Vec3 jump(MoveSpeed * MoveVector, 0);
   EnemyRect->position += jump;
   if (ShadowRect) ShadowRect->position += jump;
-  isDisplaced = !isDisplaced;
-  if (isDisplaced) {
+  MoveCount = 1 - MoveCount;
+  if (MoveCount == 1) {
     MoveVector = -MoveVector;
   } else {
     AimJitter();

@@ -32,12 +32,13 @@ class EnemyMoveController : public Component {
     Ref<Node> EnemyRect;
     Ref<Node> ShadowRect;
     int MoveType = -1;
-    float MoveStartTime = 0;  ///< Left until it starts to move.
+    bool IsInitMove = true;   ///< It has not begun to move yet.
+    float MoveStartTime = 0;  ///< Left until it does.
     float MoveIntervalSetTime = 0;
     float MoveIntervalTime = 0;  ///< Left until the next twitch.
     Vec2 MoveVector{0, 0};
     float MoveSpeed = 0;
-    bool isDisplaced = false;  ///< The next twitch is the way back.
+    int MoveCount = 0;  ///< 1 while the next twitch is the way back.
     Vec2 InitPosition{0, 0};
     float MoveMax = 0;
     float MoveMin = 0;

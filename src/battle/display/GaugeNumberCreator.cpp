@@ -1,4 +1,5 @@
 #include "battle/display/GaugeNumberCreator.h"
+
 #include "battle/BattleScene.h"
 #include "battle/display/Digits.h"
 #include "engine/scene/Fields.h"

@@ -1,9 +1,11 @@
 #include "battle/display/ResultUIController.h"
+
 #include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
 #include <utility>
-#include "app/Game.h"
+
 #include "battle/display/TipBlock.h"
 #include "battle/rules/RuleMath.h"
 #include "battle/turns/BattleInput.h"
@@ -82,7 +84,7 @@ void ResultUIController::InitSetting(bool isBattle, int gold, int exp, const std
   SetGoldUI(0);
   SetExpUI(0);
   for (int slot = 0; slot < PARTY_SLOTS; ++slot) {
-    GetExp[slot] = MemberAt(slot) >= 0 ? GetExpTotal : 0;
+    GetExp[slot] = GetExpHold[slot] = MemberAt(slot) >= 0 ? GetExpTotal : 0;
     if (MemberAt(slot) >= 0) ShowMember(slot);
   }
 
@@ -94,7 +96,7 @@ void ResultUIController::InitSetting(bool isBattle, int gold, int exp, const std
 
 void ResultUIController::OpenWindow(const std::string& itemNames, const std::string& itemCounts, bool hasHeroButton) {
   IsHeroButton = false;
-  learntSkills.clear();
+  GetSkillIDList.clear();
   UIManager::Instance()->SetUIAlpha(kPanel, 0);
   UIManager::Instance()->SetUIFade(kPanel, WindowFadeInTime, 1);
   // After a battle the screen behind is black; on the field it is the field.
@@ -156,20 +158,22 @@ void ResultUIController::CutShort() {
 bool ResultUIController::ProcExpUI() {
   if (!IsExpProc) return true;
   if (!IsClick && BattleInput::IsAdvancePressed()) CutShort();
-  const bool isDue = IsClick || Time::Game() >= ExpProcEndTime;
-  const float shown = isDue ? 1 : 1 - (ExpProcEndTime - Time::Game()) / ExpProcTime;
-  const int portion = std::max(Scaled(GetExpTotal, shown - std::exchange(ExpProcPrevTime, shown)), 1);
+  // The fill runs on past its time, at the same pace, while the frames' truncation has left anything over.
+  const float progress = IsClick || ExpProcTime <= 0 ? 1 : 1 - (ExpProcEndTime - Time::Game()) / ExpProcTime;
+  const float step = progress - std::exchange(ExpProcPrevTime, progress);
 
   bool hasRisen = false;
   for (int slot = 0; slot < PARTY_SLOTS; ++slot) {
-    // What the frames' truncation has left over goes with the last one.
-    if (GetExp[slot] >= 1) hasRisen |= GiveExp(slot, isDue ? GetExp[slot] : std::min(portion, GetExp[slot]));
+    const int portion = IsClick ? GetExp[slot] : std::max(Scaled(GetExpHold[slot], step), 1);
+    if (GetExp[slot] >= 1) hasRisen |= GiveExp(slot, std::min(portion, GetExp[slot]));
   }
   if (hasRisen) SeList::Play(&SeList::levelUpSe);
-  if (GetGold >= 1) SetGoldUI(isDue ? GetGold : Scaled(GetGold, shown));
-  if (GetExpTotal >= 1) SetExpUI(isDue ? GetExpTotal : Scaled(GetExpTotal, shown));
-  IsExpProc = !isDue;
-  return isDue;
+
+  const float shown = std::min(progress, 1.0f);
+  if (GetGold >= 1) SetGoldUI(Scaled(GetGold, shown));
+  if (GetExpTotal >= 1) SetExpUI(Scaled(GetExpTotal, shown));
+  IsExpProc = shown < 1 || std::ranges::max(GetExp) >= 1;
+  return !IsExpProc;
 }
 
 bool ResultUIController::GiveExp(int slot, int amount) {
@@ -200,12 +204,12 @@ bool ResultUIController::GiveExp(int slot, int amount) {
 void ResultUIController::QueueLearntSkills(int character, int level) {
   for (const auto& entry : Data().charSkill[character]) {
     if (entry[DLDH::CH_SK_LV] == level && Data().HasRow(Data().skillStr, entry[DLDH::CH_SK_ID]))
-      learntSkills.push_back({character, entry[DLDH::CH_SK_ID]});
+      GetSkillIDList.push_back({character, entry[DLDH::CH_SK_ID]});
   }
 }
 
 std::string ResultUIController::CreateGetSkillText() const {
-  const auto [character, skill] = learntSkills.front();
+  const auto [character, skill] = GetSkillIDList.front();
   const std::string text = Util::StringReplace(LocaleTextNames::GetLocaleText(LocaleTextNames::RST_LEARN_SKILL_ID),
                                                "【スキル名】", Data().skillStr[skill][DLDH::SK_STR_NAME]);
   return Util::StringReplace(text, "【キャラクター名】", Data().charStr[character][DLDH::CH_STR_NAME]);
@@ -217,16 +221,16 @@ void ResultUIController::AnnounceLearntSkill() {
   GEvent::Instance()->SetSystemMessage(false, CreateGetSkillText(), true, kMessageHeadStart, GEvent::SYS_MES_SP_WINDOW,
                                        -1);
   SeList::Play(&SeList::buttonDefault);
-  learntSkills.pop_front();
+  GetSkillIDList.pop_front();
 }
 
 bool ResultUIController::ProcTapWait() {
   if (IsGetSkill) {
     IsGetSkill = GEvent::Instance()->IsSysMes;
-    Part(kDimmerPath).SetActive(IsGetSkill || !learntSkills.empty());
+    Part(kDimmerPath).SetActive(IsGetSkill || !GetSkillIDList.empty());
     return false;
   }
-  if (!learntSkills.empty()) {
+  if (!GetSkillIDList.empty()) {
     AnnounceLearntSkill();
     return false;
   }
@@ -243,8 +247,8 @@ bool ResultUIController::ProcTapWait() {
 
 void ResultUIController::EndSetting() {
   IsExpProc = IsGetSkill = false;
-  GetExp = {};
-  learntSkills.clear();
+  GetExp = GetExpHold = {};
+  GetSkillIDList.clear();
 }
 
 }  // namespace vellmoor

@@ -69,7 +69,7 @@ class ResultUIController : public Component {
 
   float TapWaitEndTime = 0;
   float ExpProcEndTime = 0;
-  float ExpProcPrevTime = 0;  ///< How far the fill was a frame ago, 0..1.
+  float ExpProcPrevTime = 0;  ///< How far the fill was a frame ago; 1 when its time was up.
   bool IsBattle = false;
   bool IsExpProc = false;
   bool IsGetSkill = false;  ///< A learnt skill's message is showing.
@@ -77,8 +77,9 @@ class ResultUIController : public Component {
   bool IsClick = false;  ///< A tap cut the fill short.
   int GetGold = 0;
   int GetExpTotal = 0;
-  std::array<int, PARTY_SLOTS> GetExp{};  ///< Still to give.
-  std::deque<LearntSkill> learntSkills;
+  std::array<int, PARTY_SLOTS> GetExpHold{};  ///< Each member's whole grant.
+  std::array<int, PARTY_SLOTS> GetExp{};      ///< Still to give.
+  std::deque<LearntSkill> GetSkillIDList;     ///< Still to announce.
 };
 
 }  // namespace vellmoor

@@ -1,6 +1,8 @@
 #include "battle/display/StateIconCreator.h"
+
 #include <algorithm>
 #include <cstdlib>
+
 #include "battle/BattleScene.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Image.h"
@@ -27,8 +29,8 @@ void StateIconCreator::AddState(const BattleScene& scene, int kind, int turn) {
   Node* node = scene.StateIconTemplate.Instantiate(&GetNode());
   node->GetComponent<Image>()->sprite =
       OriginalTexture::At(OriginalTexture::Instance()->StIconSprite, SheetEntryOf(kind, turn));
-  StateList.push_back({node, kind});
-  SetTurns(scene, StateList.back(), std::abs(turn));
+  StateList.push_back({node, node->Find<Image>(NUMBER_IMAGE_PATH), kind});
+  SetNumberSprite(scene, StateList.back(), std::abs(turn));
   SetPosition();
 }
 
@@ -36,7 +38,7 @@ void StateIconCreator::OverrideState(const BattleScene& scene, int kind, int tur
   for (StateIconCtrl& icon : StateList) {
     if (icon.StateKind != kind) continue;
     icon.IsOnceSkip = true;
-    SetTurns(scene, icon, std::abs(turn));
+    SetNumberSprite(scene, icon, std::abs(turn));
   }
 }
 
@@ -60,7 +62,7 @@ int StateIconCreator::GetStateNowTurn(int kind) const {
 
 void StateIconCreator::UpdateState(const BattleScene& scene) {
   for (StateIconCtrl& icon : StateList) {
-    if (!icon.IsOnceSkip) SetTurns(scene, icon, std::max(icon.TurnCount - 1, 0));
+    if (!icon.IsOnceSkip) SetNumberSprite(scene, icon, std::max(icon.TurnCount - 1, 0));
   }
   RemoveWhere([](const StateIconCtrl& icon) { return icon.TurnCount == 0 && !StaysAtZero(icon.StateKind); });
 }
@@ -69,9 +71,9 @@ void StateIconCreator::CancelSkip() {
   for (StateIconCtrl& icon : StateList) icon.IsOnceSkip = false;
 }
 
-void StateIconCreator::SetTurns(const BattleScene& scene, StateIconCtrl& icon, int turns) {
+void StateIconCreator::SetNumberSprite(const BattleScene& scene, StateIconCtrl& icon, int turns) {
   icon.TurnCount = turns;
-  icon.SelfRect->Find<Image>(NUMBER_IMAGE_PATH)->sprite = OriginalTexture::At(scene.StateIconNumSprite, turns);
+  icon.NumberImage->sprite = OriginalTexture::At(scene.StateIconNumSprite, turns);
 }
 
 void StateIconCreator::SetPosition() {

@@ -8,6 +8,7 @@
 namespace vellmoor {
 
 class BattleScene;
+class Image;
 
 /// A kind is a state, or GDH::ICON_KIND_BF plus a buff; negative turns make the buff a debuff.
 class StateIconCreator : public Component {
@@ -16,6 +17,7 @@ class StateIconCreator : public Component {
 
   struct StateIconCtrl {
     Ref<Node> SelfRect;
+    Ref<Image> NumberImage;
     int StateKind = 0;
     int TurnCount = 0;
     bool IsOnceSkip = true;  ///< Just made or changed: spared the next count-down.
@@ -36,7 +38,8 @@ class StateIconCreator : public Component {
   std::vector<StateIconCtrl> StateList;
 
  private:
-  static void SetTurns(const BattleScene& scene, StateIconCtrl& icon, int turns);
+  /// Gives the icon its turns, and shows them.
+  static void SetNumberSprite(const BattleScene& scene, StateIconCtrl& icon, int turns);
   template <class Predicate>
   void RemoveWhere(Predicate isGone);
   void SetPosition();

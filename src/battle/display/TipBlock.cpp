@@ -1,4 +1,5 @@
 #include "battle/display/TipBlock.h"
+
 #include "framework/widgets/ScrollText.h"
 #include "gamestate/OriginalGameData.h"
 

@@ -91,7 +91,7 @@ int OriginalGameData::GetCalcDamage(int attacker, int defender, int attack, int 
   const float spread = Random::Range(GDH::DAMAGE_RATE_MIN, GDH::DAMAGE_RATE_MAX);
   const float force = static_cast<float>(attack);
   const float ratio = force / static_cast<float>(std::max(defense, 1));
-  float damage = (ratio * (static_cast<float>(power) / kWholePercent) * force + 1.0f) * spread;
+  float damage = (ratio * FromPercent(power) * force + 1.0f) * spread;
   if (HasState(attacker, GDH::ST_TW)) damage *= GDH::ST_TW_DAMAGE_RATE;
   if (HasState(defender, GDH::ST_BA)) damage *= GDH::ST_BA_DAMAGE_RATE;
   return ToInt(damage);

@@ -12,6 +12,8 @@ namespace vellmoor {
 
 inline constexpr int kWholePercent = 100;
 
+inline float FromPercent(int percent) { return static_cast<float>(percent) / kWholePercent; }
+
 /// One draw that succeeds `chance` times in a hundred. It is made even when the outcome is certain.
 inline bool RollPercent(int chance) { return Random::Range(0, kWholePercent) < chance; }
 

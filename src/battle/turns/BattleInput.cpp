@@ -1,7 +1,8 @@
 #include "battle/turns/BattleInput.h"
+
 #include "framework/input/HardKeyManager.h"
 #include "framework/input/TouchManager.h"
-#include "framework/ui/UIManager.h"
+#include "menus/MenuSupport.h"
 
 namespace vellmoor {
 
@@ -20,15 +21,7 @@ bool BattleInput::MoveFocusByStick(int rightStep, bool wraps) {
 }
 
 std::optional<bool> BattleInput::ReadYesNo() {
-  HardKeyManager& keys = *HardKeyManager::Instance();
-  if (!MoveFocusByStick(-1, false)) {
-    if (keys.GetInputKey(eHardKeyKind::A)) {
-      if (const std::optional<bool> focused = keys.GetGroupButtonYesNo()) return focused;
-    } else if (keys.GetInputKey(eHardKeyKind::B)) {
-      return false;
-    }
-  }
-  return UIManager::Instance()->IsButtonEventYesNo();
+  return MoveFocusByStick(-1, false) ? menus::Ui().IsButtonEventYesNo() : menus::ReadYesNo();
 }
 
 }  // namespace vellmoor

@@ -130,8 +130,8 @@ void BattleScene::SetSteal(bool success, int item, int count) {
   exData[I_STEAL_ID] = item;
   exData[I_STEAL_COUNT] = count;
   AddOnEffWin(success ? BTSH::ON_EFF_KIND_STEAL_S : BTSH::ON_EFF_KIND_STEAL_F, GDH::BT_ST_PLAYER);
-  notices.back().item = item;
-  notices.back().count = count;
+  OnEffWindList.back().item = item;
+  OnEffWindList.back().count = count;
 }
 
 }  // namespace vellmoor

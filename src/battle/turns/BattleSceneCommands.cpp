@@ -1,5 +1,6 @@
 // The party's choice of a command, with its item and skill lists, and the enemy's choice from its pattern.
 #include <utility>
+
 #include "battle/BattleScene.h"
 #include "battle/turns/BattleInput.h"
 #include "debug/DebugController.h"
@@ -74,6 +75,10 @@ void BattleScene::UpdateSkillReadyEffect(int slot) {
     EndEffect(I_SKILL_READY_EFF_0 + slot);
   }
   if (readiness.isNew) PlayEffect(BTSH::EFF_SK_READY_NOW, GetPlayerUIPosition(slot), false);
+}
+
+void BattleScene::EffectBeforeLoad() {
+  EffectManager::Instance()->RequestDestoryIndex(PlayEffect(BTSH::EFF_SK_READY, {0, 0}, false), kBattleEffects);
 }
 
 void BattleScene::EndEffect(int handleSlot) {

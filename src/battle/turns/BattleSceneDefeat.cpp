@@ -30,9 +30,16 @@ constexpr float kFullyShown = 0.9999f;
 struct Confirmation {
   int message, yes, no;
 };
-constexpr Confirmation kConfirmTitle{Id::LOSE_TITLE_BACK_CHECK_ID, Id::LOSE_TITLE_BACK_CHECK_YES_ID,
-                                     Id::LOSE_TITLE_BACK_CHECK_NO_ID};
-constexpr Confirmation kConfirmRetry{Id::LOSE_RETRY_CHECK_ID, Id::LOSE_RETRY_CHECK_YES_ID, Id::LOSE_RETRY_CHECK_NO_ID};
+
+Confirmation ConfirmationOf(Choice choice) {
+  switch (choice) {
+    case Choice::Battle_Retry:
+      return {Id::LOSE_RETRY_CHECK_ID, Id::LOSE_RETRY_CHECK_YES_ID, Id::LOSE_RETRY_CHECK_NO_ID};
+    case Choice::Battle_Revial:
+      return {Id::LOSE_REVIVAL_CHECK_ID, Id::LOSE_REVIVAL_CHECK_YES_ID, Id::LOSE_REVIVAL_CHECK_NO_ID};
+    default: return {Id::LOSE_TITLE_BACK_CHECK_ID, Id::LOSE_TITLE_BACK_CHECK_YES_ID, Id::LOSE_TITLE_BACK_CHECK_NO_ID};
+  }
+}
 
 }  // namespace
 
@@ -107,7 +114,7 @@ void BattleScene::ReadLoseChoice() {
 void BattleScene::SetLoseCheckWindow(eButtonUniquType choice) {
   isEx[IS_LOSE_CHECK] = true;
   exData[I_LOSE_CHECK_KIND] = static_cast<int>(choice);
-  const Confirmation& texts = choice == Choice::Battle_Retry ? kConfirmRetry : kConfirmTitle;
+  const Confirmation texts = ConfirmationOf(choice);
   ui().SetUIChildActive(kChoices, "Check", true);
   ui().GetUIChild<Text>(kChoices, LOSE_MESSAGE_PATH)->text = Id::GetLocaleText(texts.message);
   ui().GetUIChild<Text>(kChoices, "Check/Window/Yes/Text")->text = Id::GetLocaleText(texts.yes);

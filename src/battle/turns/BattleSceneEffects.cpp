@@ -1,6 +1,7 @@
 // Showing an action: its effect, its numbers and the run of the gauges; and where the battle goes next.
 #include <algorithm>
 #include <utility>
+
 #include "battle/BattleScene.h"
 #include "battle/display/BattleNumberCreator.h"
 #include "battle/display/eBattleNumberKind.h"
@@ -14,7 +15,8 @@ namespace vellmoor {
 namespace {
 
 constexpr int kBattleEffects = EffectManager::SCENE_KIND_BATTLE;
-constexpr float kPercent = 100;
+/// How far up a picture its middle lies.
+constexpr float kMiddle = 0.5f;
 
 int EffectOfState(int state) {
   switch (state) {
@@ -111,8 +113,8 @@ std::vector<Vec2> BattleScene::EnemyEffectPlaces(int mode) const {
   const auto placeOn = [mode](int image) {
     if (mode == GDH::EFF_TA_RND_FOOT || mode == GDH::EFF_TA_SIN_FOOT) return GetEnemyUIntPosition(image, 0, 0);
     const auto& enemy = dt().enemyData[dt().TableEnemyID[image]];
-    return GetEnemyUIntPosition(image, static_cast<float>(enemy[DLDH::EN_EF_X_COR]) / kPercent,
-                                0.5f - static_cast<float>(enemy[DLDH::EN_EF_Y_COR]) / kPercent);
+    return GetEnemyUIntPosition(image, FromPercent(enemy[DLDH::EN_EF_X_COR]),
+                                kMiddle - FromPercent(enemy[DLDH::EN_EF_Y_COR]));
   };
   const int images = dt().GetEnemyTableLength();
   if (mode == GDH::EFF_TA_RND_FOOT || mode == GDH::EFF_TA_RND_CENTER)
@@ -168,7 +170,7 @@ bool BattleScene::OnBattleEffect(int side) {
     if (exData[I_PLAY_EFF_VIEW_LIST] < 0) ViewDamageNumber();
   }
   if (!RunHitPoints(side, isInit) || IsActionStillShowing()) return true;
-  if (!notices.empty()) {
+  if (!OnEffWindList.empty()) {
     RunNotices();
     return true;
   }

@@ -3,18 +3,17 @@
 #include "battle/rules/RuleMath.h"
 #include "battle/turns/BattleInput.h"
 #include "engine/ui/Text.h"
-#include "events/GEvent.h"
 #include "framework/audio/SeList.h"
 #include "framework/input/HardKeyManager.h"
 #include "framework/locale/LocaleTextNames.h"
 #include "framework/ui/UIManager.h"
 #include "gamestate/OriginalGameData.h"
+#include "menus/MenuSupport.h"
 
 namespace vellmoor {
 namespace {
 
 constexpr const char* ESCAPE_PATH = "Image/Text";
-constexpr float kRefusalHeadStart = 0.3f;
 
 void SetEscapeText(int textID) {
   UIManager::Instance()->GetUIChild<Text>(eUIKind::Canvas_Battle_EscapeWindow, ESCAPE_PATH)->text =
@@ -25,9 +24,7 @@ void SetEscapeText(int textID) {
 
 bool BattleScene::AskEscape() {
   if (!dt().IsTableBoss) return GoTo(BTSH::TURN_CHECK_ESCAPE, NE_AC_WAIT_CE_ESC);
-  Evt()->SetSystemMessage(false, LocaleTextNames::GetLocaleText(LocaleTextNames::BTL_ESC_NON_ID), true,
-                          kRefusalHeadStart, GEvent::SYS_MES_SP_DEFAULT, -1);
-  SeList::Play(&SeList::canselSe);
+  menus::Refuse(LocaleTextNames::BTL_ESC_NON_ID);
   return true;
 }
 

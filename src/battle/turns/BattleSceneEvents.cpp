@@ -1,5 +1,6 @@
 // Scripted battle events: starting them, and playing the skills and lines that they order.
 #include <utility>
+
 #include "battle/BattleScene.h"
 #include "battle/turns/BattleEventer.h"
 #include "battle/turns/BattleEventerManager.h"
@@ -29,19 +30,19 @@ void BattleScene::BattleEventDataSetSkill(int side, int charID, int skillID) {
 
 void BattleScene::BattleEventDataSetATTalk(int kind, int id, std::string text) {
   isEx[IS_EV_BT_AT_TALK] = true;
-  orderedAttackerLines.push_back({kind, id, std::move(text)});
+  EvTalkTextAT.push_back({kind, id, std::move(text)});
 }
 
 void BattleScene::BattleEventDataSetDFTalk(int kind, int id, std::string text) {
   isEx[IS_EV_BT_DF_TALK] = true;
-  orderedDefenderLines.push_back({kind, id, std::move(text)});
+  EvTalkTextDF.push_back({kind, id, std::move(text)});
 }
 
 void BattleScene::BattleEventDataInit() {
   isEx[IS_EV_BT_SK] = isEx[IS_EV_BT_AT_TALK] = isEx[IS_EV_BT_DF_TALK] = false;
   exData[I_EV_BT_SK_TYPE] = exData[I_EV_BT_SK_CHAR_ID] = exData[I_EV_BT_SK_ID] = -1;
-  orderedAttackerLines.clear();
-  orderedDefenderLines.clear();
+  EvTalkTextAT.clear();
+  EvTalkTextDF.clear();
 }
 
 bool BattleScene::IsCheckEvent(int timing) { return BattleEventerManager::Instance()->CheckEventer(timing); }

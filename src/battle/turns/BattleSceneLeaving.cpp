@@ -1,5 +1,6 @@
 // The change of scene that ends a battle: back to the field, to the title, or into the same battle again.
 #include <utility>
+
 #include "battle/BattleScene.h"
 #include "battle/display/ResultUIController.h"
 #include "events/GEvent.h"

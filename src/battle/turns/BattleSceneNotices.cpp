@@ -1,5 +1,6 @@
 // The notices after an action: a state laid, an item stolen, a turn lost.
 #include <utility>
+
 #include "battle/BattleScene.h"
 #include "battle/turns/BattleInput.h"
 #include "engine/ui/Text.h"
@@ -33,12 +34,12 @@ static_assert(std::size(kNoticeTexts) == BTSH::ON_EFF_KIND_ESCAPE_F + 1);
 }  // namespace
 
 void BattleScene::AddOnEffWin(int kind, int side) {
-  notices.push_back({kind, side});
+  OnEffWindList.push_back({kind, side});
   isEx[IS_ON_EFF_WIN_PREV] = true;
 }
 
 std::string BattleScene::GetOnEffWinComment() const {
-  const Notice& notice = notices.front();
+  const Notice& notice = OnEffWindList.front();
   if (!dt().HasRow(kNoticeTexts, notice.kind)) return {};
   const std::string text = Id::GetLocaleText(kNoticeTexts[notice.kind]);
   if (notice.kind == BTSH::ON_EFF_KIND_STEAL_S) {
@@ -70,10 +71,10 @@ void BattleScene::RunNotices() {
   } else if (IsCheckTalkSkip() || BattleInput::IsAdvancePressed()) {
     message.clear();
     window.SetChangeData(false);
-    notices.pop_front();
+    OnEffWindList.pop_front();
     isEx[IS_ON_EFF_WIN_AFTER] = false;
-    isEx[IS_ON_EFF_WIN_PREV] = !notices.empty();
-    if (notices.empty()) isEx[IS_STEAL] = isEx[IS_BAD_STATE_DEAD] = false;
+    isEx[IS_ON_EFF_WIN_PREV] = !OnEffWindList.empty();
+    if (OnEffWindList.empty()) isEx[IS_STEAL] = isEx[IS_BAD_STATE_DEAD] = false;
   }
 }
 

@@ -1,6 +1,7 @@
 // The attacker's line before an action and the defender's after it.
 #include <algorithm>
 #include <utility>
+
 #include "battle/BattleScene.h"
 #include "battle/turns/BattleInput.h"
 #include "engine/core/Random.h"
@@ -24,6 +25,24 @@ constexpr int kShakeLevel = 2;
 
 Text& TalkText(const char* path) { return *UIManager::Instance()->GetUIChild<Text>(kPanel, path); }
 Image& TalkIcon() { return *UIManager::Instance()->GetUIChild<Image>(kPanel, "Window/Icon"); }
+
+const std::string& StruckLine(const OriginalGameData& data, const BanterRecord& record, int side) {
+  if (data.HasStruckCritical(data.GetEnemyType(side))) return record.TalkDF[BTSH::TALK_DF_CR];
+  return record.TalkDF[data.IsGuarding(side) ? BTSH::TALK_DF_GU : BTSH::TALK_DF_AT];
+}
+
+/// The skill's first effect row tells a blessing from a blow, and both from a skill that only lays states.
+std::string AnswerToSkill(const OriginalGameData& data, const BanterRecord& record, int side, int skill) {
+  const int firstRow = data.GetSkillEffect(skill, 0);
+  switch (firstRow >= 0 ? data.skillEfData[firstRow][DLDH::SK_EF_CA] : -1) {
+    case GDH::SK_EF_CA_RE:
+    case GDH::SK_EF_CA_RE_VA:
+    case GDH::SK_EF_CA_RE_RA: return record.TalkDF[BTSH::TALK_DF_RE];
+    case GDH::SK_EF_CA_NO:
+      return data.HasRow(data.skillExTalkData, record.ExNum) ? data.skillExTalkData[record.ExNum] : "";
+    default: return StruckLine(data, record, side);
+  }
+}
 
 }  // namespace
 
@@ -52,8 +71,8 @@ void BattleScene::CreateTalkData(int partySize, int groupSize) {
 
 void BattleScene::SetTalkData(int side, GEvent& engine) {
   BanterRecord record = BanterRecord::Read(side, engine);
-  record.owner = TalkEventID;
-  const auto free = std::ranges::find(banter[side], -1, &BanterRecord::owner);
+  record.TalkID = TalkEventID;
+  const auto free = std::ranges::find(banter[side], -1, &BanterRecord::TalkID);
   if (free != banter[side].end()) *free = std::move(record);
 }
 
@@ -147,7 +166,7 @@ bool BattleScene::TalkWindowShowInitProc(bool isOffense, int side) {
 }
 
 void BattleScene::WriteScriptedLine(bool isOffense) {
-  auto& lines = isOffense ? orderedAttackerLines : orderedDefenderLines;
+  auto& lines = isOffense ? EvTalkTextAT : EvTalkTextDF;
   if (lines.empty()) return;
   WriteLine(SpeakerOf(lines.front().kind, lines.front().id), lines.front().text);
   lines.pop_front();
@@ -160,28 +179,26 @@ void BattleScene::WriteBanterLine(bool isOffense, int side) {
   if (isOffense && side == GDH::BT_ST_PLAYER && ActionCode() == BTSH::TURN_CALC_SKILL)
     speaker = dt().dataParty[speaker];
 
-  const auto record = std::ranges::find(banter[side], speaker, &BanterRecord::owner);
+  const auto record = std::ranges::find(banter[side], speaker, &BanterRecord::TalkID);
   std::string line;
-  if (record != banter[side].end()) line = isOffense ? AttackerLine(*record) : DefenderLine(*record, side);
+  if (record != banter[side].end()) line = isOffense ? AttackerLine(*record, side) : DefenderLine(*record, side);
   WriteLine(SpeakerOf(side, speaker), line);
 }
 
-/// Only a guard and a skill have one.
-std::string BattleScene::AttackerLine(const BanterRecord& record) const {
-  return IsGuardAction() ? record.attacker[BTSH::TALK_AT_GU] : dt().skillStr[exData[I_USE_SKILL_ID]][DLDH::SK_STR_TALK];
+/// HasAttackerLine decides which actions speak; a plain attack and a failed escape are kept silent there.
+std::string BattleScene::AttackerLine(const BanterRecord& record, int side) const {
+  if (IsGuardAction()) return record.TalkAT[BTSH::TALK_AT_GU];
+  if (IsAttackAction()) return record.TalkAT[dt().HasStruckCritical(side) ? BTSH::TALK_AT_CR : BTSH::TALK_AT_AT];
+  if (ActionCode() == BTSH::TURN_ESCAPE_FAILURE) return record.TalkAT[BTSH::TALK_AT_ES];
+  return ActionCode() == BTSH::TURN_CALC_SKILL ? dt().skillStr[exData[I_USE_SKILL_ID]][DLDH::SK_STR_TALK] : "";
 }
 
-/// Only a skill has one.
+/// LeaveEffect decides which actions are answered; it lets only skills through.
 std::string BattleScene::DefenderLine(const BanterRecord& record, int side) const {
-  const OriginalGameData& data = dt();
-  const int firstRow = data.GetSkillEffect(exData[I_USE_SKILL_ID], 0);
-  const int kind = firstRow >= 0 ? data.skillEfData[firstRow][DLDH::SK_EF_CA] : -1;
-  if (kind == GDH::SK_EF_CA_RE || kind == GDH::SK_EF_CA_RE_VA || kind == GDH::SK_EF_CA_RE_RA)
-    return record.defender[BTSH::TALK_DF_RE];
-  if (kind == GDH::SK_EF_CA_NO)
-    return data.HasRow(data.skillExTalkData, record.exNum) ? data.skillExTalkData[record.exNum] : "";
-  if (data.HasStruckCritical(data.GetEnemyType(side))) return record.defender[BTSH::TALK_DF_CR];
-  return record.defender[data.IsGuarding(side) ? BTSH::TALK_DF_GU : BTSH::TALK_DF_AT];
+  if (IsGuardAction()) return record.TalkDF[BTSH::TALK_DF_DF];
+  if (IsAttackAction()) return StruckLine(dt(), record, side);
+  if (ActionCode() == BTSH::TURN_ESCAPE_FAILURE) return record.TalkDF[BTSH::TALK_DF_ES];
+  return ActionCode() == BTSH::TURN_CALC_SKILL ? AnswerToSkill(dt(), record, side, exData[I_USE_SKILL_ID]) : "";
 }
 
 /// Nobody, for an unknown side or id. A character who is not in the party has no picture.
@@ -218,7 +235,7 @@ void BattleScene::ShakeTalkWindow() {
 /// True once the last line has been dismissed and the window is closing.
 bool BattleScene::ClickTalkWindowHide(bool isOffense) {
   if (!IsCheckTalkSkip() && !BattleInput::IsAdvancePressed()) return false;
-  if (isEx[IS_PREV_EV] && !(isOffense ? orderedAttackerLines : orderedDefenderLines).empty()) {
+  if (isEx[IS_PREV_EV] && !(isOffense ? EvTalkTextAT : EvTalkTextDF).empty()) {
     TalkWindow().IsInitCheckEnded = true;  // The next frame writes the next line.
     return false;
   }

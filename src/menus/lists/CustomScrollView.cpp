@@ -17,6 +17,7 @@ void CustomScrollView::ChangeDragObject(PointerEvent& event) {
 
 void CustomScrollView::OnPointer(PointerPhase phase, PointerEvent& event) {
   ScrollView::OnPointer(phase, event);
+  if (!CheckValidEvent()) return;
   if (phase == PointerPhase::DragMayBegin) {
     lastSelectedObj = event.pressed;
   } else if (phase == PointerPhase::DragBegin) {

@@ -17,6 +17,8 @@ class CustomScrollView : public ScrollView {
   float TouchEnableDistance = 50;
 
  private:
+  /// Only the primary button ever raises a pointer event, so the view's own state decides.
+  bool CheckValidEvent() const { return IsActiveAndEnabled(); }
   void NotifyClickEvent(const PointerEvent& event);
 
   Vec2 startPos;

@@ -202,9 +202,9 @@ ButtonAnimation* ScrollController::FindButton(int selectNumber) const {
 
 float ScrollController::ViewLength() const { return Along(GetNode().Parent()->Size()); }
 
-float ScrollController::AnchoredPosition() const {
+Vec2 ScrollController::ScrollPosition() const {
   const Vec3& position = GetNode().position;
-  return IsVertical() ? -(position.y + padding.top) : position.x + padding.left;
+  return {position.x + padding.left, -(position.y + padding.top)};
 }
 
 void ScrollController::SetAnchoredPosition(float position) {

@@ -22,6 +22,8 @@ class ScrollController : public Component {
     LimitInfinite,  ///< A pool of nodes serves `limitInfiniteNodeLength` entries.
   };
   enum class eScrollDirection { Vertical, Horizontal };
+  /// Carries an entry's index and the node that is to show it.
+  using OnItemPositionChange = Signal<int, Node*>;
 
   /// What `id` means is the subclass's business. Does nothing before the first frame, or while a list exists.
   void CreateList(int id);
@@ -42,8 +44,9 @@ class ScrollController : public Component {
   float NodeScale() const { return Along(cellSize + spacing); }
   float NodeScaleReverse() const { return Across(cellSize + spacing); }
   /// The scroll position as one number, which falls toward the end of the list.
-  float AnchoredPosition() const;
+  float AnchoredPosition() const { return Along(ScrollPosition()); }
   void SetAnchoredPosition(float position);
+  float AnchoredPositionReverse() const { return Across(ScrollPosition()); }
 
   void Describe(Fields& fields) override;
   void OnCreate() override;
@@ -65,7 +68,7 @@ class ScrollController : public Component {
   Vec2 cellSize, spacing;
   Alignment childAlignment = Alignment::UpperLeft;
   /// A recycled node must show another entry.
-  Signal<int, Node*> onUpdateItem;
+  OnItemPositionChange onUpdateItem;
 
   /// The live nodes in display order; the first shows entry `CurrentItemNo`.
   std::deque<Ref<Node>> NodeList;
@@ -91,6 +94,7 @@ class ScrollController : public Component {
   bool IsVertical() const { return scrollDirection == eScrollDirection::Vertical; }
   float Along(Vec2 v) const { return IsVertical() ? v.y : v.x; }
   float Across(Vec2 v) const { return IsVertical() ? v.x : v.y; }
+  Vec2 ScrollPosition() const;
   float ViewLength() const;
   float ContentLength() const { return Along(GetNode().Size()); }
 

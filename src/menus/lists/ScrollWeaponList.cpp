@@ -13,11 +13,15 @@ void ScrollWeaponList::Describe(Fields& fields) {
   fields("DFSprite", DFSprite);
 }
 
+bool ScrollWeaponList::IsCheckOtherPlayerEquip(int id) {
+  return Data().GetItem(id, true) - Data().GetItemEquipCount(id) > 0;
+}
+
 bool ScrollWeaponList::CanEquip(int id, int kind, int character) {
   constexpr int kBitIndexMask = 31;
   const OriginalGameData& data = Data();
   if (kind != GDH::IT_KIND_AT && kind != GDH::IT_KIND_DF) return false;
-  if (data.GetItem(id, false) <= 0 || data.itemData[id][DLDH::IT_KIND] != kind) return false;
+  if (!IsCheckOtherPlayerEquip(id) || data.itemData[id][DLDH::IT_KIND] != kind) return false;
   const int weapon = data.itemData[id][DLDH::IT_WE];
   return MasterTables::HasRow(data.weaponData, weapon) &&
          (data.weaponData[weapon][DLDH::WE_EQ_FLG] >> (character & kBitIndexMask) & 1);

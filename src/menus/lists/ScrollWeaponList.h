@@ -16,6 +16,8 @@ class ScrollWeaponList : public ScrollController {
 
   /// The item is equipment of this kind, nobody wears the last copy, and the character may.
   static bool CanEquip(int id, int kind, int character);
+  /// A copy is left over when those that the party wears are taken off the count.
+  static bool IsCheckOtherPlayerEquip(int id);
   bool IsCheckItemKind(int id) const { return CanEquip(id, ItemID, CharaID); }
   /// The item ids that the list shows.
   std::vector<int> Entries() const;

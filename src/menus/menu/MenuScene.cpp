@@ -28,10 +28,9 @@ namespace {
 
 /// Drops everything of the game in progress, leaving the title with what the save files hold.
 void ArriveAtTitle() {
-  constexpr int kEveryScene = 0;
   Data().SaveGameData(false, SDH::FILE_KIND_ORIGINAL, SDH::SD_KIND_ORIGINAL_ALL);
   SceneChangeDataHold::Instance()->AllDataClear();
-  EffectManager::Instance()->DataClear(kEveryScene);
+  EffectManager::Instance()->DataClear(EffectManager::SCENE_KIND_ALL);
   SceneManager::Instance()->GetScene<TitleScene>(eSceneKind::Title)->LoadAfterInitSetting(true);
   GEvent::Instance()->DeleteAllEventer();
 }

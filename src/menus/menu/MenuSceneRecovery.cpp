@@ -15,6 +15,7 @@ using namespace menus;
 namespace {
 
 constexpr Color kLackingColor{1, 0, 0, 1};
+constexpr float kPercent = 100;
 
 const Node& Window() { return Part(Panel(eUIKind::Canvas_Menu_Recovary), "Window"); }
 
@@ -55,7 +56,7 @@ void MenuScene::UIRecovarySetting() {
   UIRecovarySettingHp();
   SetPicture(Window(), "Icon", GetRecovaryItemSprite());
   SetPicture(Window(), "SingleButton/Icon", GetRecovaryItemSprite());
-  const float share = static_cast<float>(RecovarySingleRate) / 100;
+  const float share = static_cast<float>(RecovarySingleRate) / kPercent;
   exData[I_SINGLE_REC_VALUE] = ToInt(share * static_cast<float>(Data().GetPartyMaxHP()));
   UIRecovaryButtonState(GetRecovaryItem(), IsHurt());
   SetLabel(Window(), "SingleButton/Count", -RecovarySingleItemCount);

@@ -231,6 +231,7 @@ void TitleScene::InitNameInput() {
 }
 
 void TitleScene::TurnNameInput() {
+  if (Keys().GetInputAxis(eHardKeyKind::L_AxisU)) NameField->Focus();  // The field lies above Confirm.
   ConfirmButton().interactable = !NameField->GetText().empty();
   if (NameField->GetText().empty()) return;
   if (Ui().GetButtonEventUnique() != eButtonUniquType::Title_NameConfirm && !PressedA()) return;
@@ -254,6 +255,7 @@ void TitleScene::TurnNameCheck() {
   } else {
     Ui().SetUIChildActive(eUIKind::CanvasTitle_NameInput, TSH::NAME_CHECK_PATH, false);
     exData[I_TURN_STATE] = TSH::TURN_NAME_INPUT;
+    if (Keys().IsCheckEnable()) NameField->Focus();  // Whoever declines the name wants to type another.
   }
 }
 
