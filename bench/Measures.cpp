@@ -48,6 +48,7 @@ Cost Floor::Measure() {
 
   std::vector<Cost> frames;
   for (int i = 0; i < kFrames; ++i) {
+    list.background.r = i % 2;  // A frame that differs everywhere goes straight to the window, with no copy between.
     const Cost start = Cost::Now();
     Show(list);
     frames.push_back(Cost::Now() - start);

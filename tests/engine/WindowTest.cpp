@@ -60,7 +60,8 @@ Task UseMouseAndKeyboard(Ref<Button> button, Ref<TextInput> field) {
 
 Task UseGamepad() {
   SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
-  const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX, SDL_CONTROLLER_BUTTON_MAX, 0);
+  const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
+                                              SDL_CONTROLLER_BUTTON_MAX, 0);
   SDL_Joystick* pad = SDL_JoystickOpen(index);
   co_await Until("plugging in", [] { return Input::JoystickNames().size() == 2; });
   SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_LEFTX, 4000);
@@ -94,6 +95,30 @@ TEST_F(RealWindow, TakesClicksKeysAndTypingAndQuitsOnASignal) {
 TEST_F(RealWindow, ReadsAGamepadThatIsPluggedInLater) {
   witness->StartTask(UseGamepad());
   window.Run(driver.GetEngine());
+}
+
+TEST_F(RealWindow, RepaintingOnlyWhatChangedGivesTheSamePicture) {
+  LoadScene("Showcase");
+  const auto show = [this](const DrawList& list) {
+    window.GetRenderer().Draw(list);
+    Bitmap picture = window.GetRenderer().ReadPixels();
+    window.GetRenderer().Present();
+    return picture;
+  };
+  DrawList list;
+  Bitmap patched;
+  for (int frame = 0; frame < 12; ++frame) {
+    NodeAt("Walker").position.x += 0.07f;
+    NodeAt("Canvas/List/View/Rows").position.y = frame * 9.f;
+    NodeAt("Canvas/Words").SetActive(frame < 8);
+    driver.Wait(5);
+    Visual::DrawAll(list);
+    patched = show(list);
+  }
+  show(DrawList{.background = Color::White()});
+  const Bitmap whole = show(list);
+  const auto alike = [](int a, int b) { return std::abs(a - b) <= 2; };
+  EXPECT_TRUE(std::ranges::equal(patched.pixels, whole.pixels, alike));
 }
 
 }  // namespace

@@ -10,6 +10,12 @@ bool Layer::IsBelow(const Layer& other) const {
   return inWorld && depth > other.depth;
 }
 
+Rect DrawList::Command::Bounds() const {
+  const auto [left, right] = std::minmax({corners[0].x, corners[1].x, corners[2].x, corners[3].x});
+  const auto [bottom, top] = std::minmax({corners[0].y, corners[1].y, corners[2].y, corners[3].y});
+  return {left, bottom, right - left, top - bottom};
+}
+
 void DrawList::Begin(const Layer& layer, const Rect& clip) {
   if (!batches.empty() && batches.back().count == 0) batches.pop_back();
   batches.push_back({layer, clip, commands.size(), 0});

@@ -8,7 +8,8 @@
 
 namespace vellmoor {
 
-enum class Blend { Alpha, Add };
+/// `Cover` promises that the part of the picture that is drawn is opaque.
+enum class Blend { Alpha, Add, Cover };
 
 /// How a colour changes a picture. Under `Double`, 0.5 grey changes nothing and lighter colours brighten.
 enum class Tint { Multiply, Double };
@@ -39,6 +40,8 @@ struct Placement {
 class DrawList {
  public:
   struct Command {
+    Rect Bounds() const;
+
     /// Null draws the plain colour.
     Texture* texture;
     Rect source;
@@ -60,6 +63,9 @@ class DrawList {
   void Add(Texture* texture, const Rect& source, const Rect& target, const Affine& toScreen, Color color,
            Blend blend = Blend::Alpha, Tint tint = Tint::Multiply);
   void Add(const Command& command);
+  std::span<const Command> CommandsOf(const Batch& batch) const {
+    return std::span(commands).subspan(batch.first, batch.count);
+  }
   void Clear();
   /// Puts the batches into drawing order.
   void Sort();

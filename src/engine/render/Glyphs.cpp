@@ -50,7 +50,7 @@ void MakeRoom(int width, int height) {
     atlas.x = 0;
   }
   if (atlas.pages.empty() || atlas.y + height > kPageSize) {
-    atlas.pages.push_back(std::make_shared<Texture>(Bitmap(kPageSize, kPageSize), Filter::Smooth));
+    atlas.pages.push_back(std::make_shared<Texture>(kPageSize, kPageSize, Filter::Smooth));
     atlas.x = atlas.y = atlas.rowHeight = 0;
   }
 }

@@ -26,7 +26,11 @@ struct Bitmap {
   static Bitmap Load(std::string_view name);
   bool SavePng(const char* path) const;
 
-  bool IsOpaque(int x, int y, int areaWidth, int areaHeight) const;
+  /// Lays an area of another bitmap over this one at (x, y), by its alpha. Both areas must lie inside their bitmaps.
+  void Paint(int x, int y, const Bitmap& from, int fromX, int fromY, int areaWidth, int areaHeight);
+  /// A square of that side, each pixel the average of those it stands for.
+  Bitmap Shrunk(int side) const;
+  bool IsOpaque() const;
   bool Empty() const { return pixels.empty(); }
   std::uint8_t* At(int x, int y) { return &pixels[4 * (std::size_t{1} * y * width + x)]; }
   const std::uint8_t* At(int x, int y) const { return &pixels[4 * (std::size_t{1} * y * width + x)]; }
@@ -41,6 +45,8 @@ using TexturePtr = std::shared_ptr<Texture>;
 class Texture {
  public:
   Texture(Bitmap bitmap, Filter filter);
+  /// To be filled by `Update`; until then its pixels are undefined.
+  Texture(int width, int height, Filter filter);
   /// Null when the bytes are not a picture.
   static TexturePtr Decode(std::span<const std::uint8_t> bytes, Filter filter = Filter::Smooth);
   /// The resource "<name>.png", shared while anybody holds it; null when there is none.
@@ -48,6 +54,8 @@ class Texture {
 
   int Width() const { return width; }
   int Height() const { return height; }
+  /// New for every texture and after every update.
+  std::uint64_t Version() const { return version; }
   /// Replaces the pixels from (x, y) on.
   void Update(int x, int y, Bitmap patch);
 
@@ -60,10 +68,13 @@ class Texture {
   std::shared_ptr<void> handle;
   const Filter filter;
   /// No pixel lets anything through, so it can be copied without blending.
-  bool opaque;
+  bool opaque = false;
 
  private:
+  static inline std::uint64_t lastVersion = 0;
+
   int width, height;
+  std::uint64_t version = ++lastVersion;
 };
 
 struct Sprite;

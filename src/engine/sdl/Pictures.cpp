@@ -22,13 +22,10 @@ bool ClaimsHugePicture(std::span<const std::uint8_t> png) {
 
 Bitmap BitmapOf(SDL_Surface* surface) {
   if (!surface) return {};
-  const bool isRgba = surface->format->format == SDL_PIXELFORMAT_RGBA32;
-  const SurfacePtr converted(isRgba ? nullptr : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0));
-  const SDL_Surface* rgba = isRgba ? surface : converted.get();
-  if (!rgba || rgba->w == 0) return {};
-  Bitmap bitmap(rgba->w, rgba->h);
-  for (int y = 0; y < rgba->h; ++y)
-    std::memcpy(bitmap.At(0, y), static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch, 4 * rgba->w);
+  if (surface->w == 0) return {};
+  Bitmap bitmap(surface->w, surface->h);
+  SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_NONE);
+  if (SDL_BlitSurface(surface, nullptr, SurfaceOver(bitmap).get(), nullptr) != 0) return {};
   return bitmap;
 }
 

@@ -44,6 +44,8 @@ Renderer::~Renderer() = default;
 
 void Renderer::SetUp() {
   if (!renderer) throw std::runtime_error(std::string("cannot draw: ") + SDL_GetError());
+  SDL_RendererInfo info;
+  paintsInParts = SDL_GetRendererInfo(renderer.get(), &info) == 0 && (info.flags & SDL_RENDERER_ACCELERATED);
 }
 
 Rect Renderer::Letterbox() const {
@@ -55,20 +57,48 @@ Rect Renderer::Letterbox() const {
 }
 
 void Renderer::Draw(const DrawList& list) {
-  SDL_Renderer* sdl = renderer.get();
-  if (Letterbox() != Rect::Between({}, Vec2(width, height))) {
-    if (!stage) stage = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET, width, height);
-    SDL_SetRenderTarget(sdl, stage);
+  constexpr float kMostChangeForStage = 0.55f;
+  const Rect screen = Rect::Between({}, Vec2(width, height));
+  ScreenPrint print(list, width, height);
+  const bool isCalm = paintsInParts && print.ShareChangedSince(lastFrame) < kMostChangeForStage;
+  if (isCalm || Letterbox() != screen) {
+    UseStage();
+    for (const Rect& area : isCalm ? print.ChangesSince(onStage) : std::vector{screen}) Paint(list, area);
+    onStage = print;
+  } else {
+    Paint(list, screen);
   }
+  lastFrame = std::move(print);
+}
+
+void Renderer::UseStage() {
+  if (!stage)
+    stage = SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+  SDL_SetRenderTarget(renderer.get(), stage);
+}
+
+void Renderer::Paint(const DrawList& list, const Rect& area) {
+  SDL_Renderer* sdl = renderer.get();
+  const auto onTarget = [this](const Rect& rect) {
+    SDL_Rect snapped = Snapped(rect);
+    snapped.y = height - snapped.y - snapped.h;
+    return snapped;
+  };
   const SDL_Color background = BytesOf(list.background);
+  const SDL_Rect whole = onTarget(area);
   SDL_SetRenderDrawColor(sdl, background.r, background.g, background.b, 255);
-  SDL_RenderClear(sdl);
+  SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
+  whole.w >= width&& whole.h >= height ? SDL_RenderClear(sdl) : SDL_RenderFillRect(sdl, &whole);
+
   for (const DrawList::Batch& batch : list.batches) {
-    SDL_Rect clip = Snapped(batch.clip);
-    clip.y = height - clip.y - clip.h;
-    if (batch.count == 0 || SDL_RectEmpty(&clip)) continue;
-    SDL_RenderSetClipRect(sdl, clip.w == width && clip.h == height ? nullptr : &clip);
-    for (std::size_t i = 0; i < batch.count; ++i) DrawCommand(list.commands[batch.first + i]);
+    const Rect shown = batch.clip.Intersection(area);
+    const SDL_Rect clip = onTarget(shown);
+    if (SDL_RectEmpty(&clip)) continue;
+    for (const DrawList::Command& command : list.CommandsOf(batch)) {
+      if (!command.Bounds().Overlaps(shown)) continue;
+      SDL_RenderSetClipRect(sdl, clip.w == width && clip.h == height ? nullptr : &clip);
+      DrawCommand(command);
+    }
   }
   SDL_RenderSetClipRect(sdl, nullptr);
 }
@@ -76,7 +106,7 @@ void Renderer::Draw(const DrawList& list) {
 void Renderer::DrawCommand(const DrawList::Command& command) {
   SDL_Renderer* sdl = renderer.get();
   const SDL_Color color = BytesOf(command.color);
-  const bool covers = color.a == 255 && (!command.texture || command.texture->opaque);
+  const bool covers = color.a == 255 && (!command.texture || command.texture->opaque || command.blend == Blend::Cover);
   const SDL_BlendMode blend = command.blend == Blend::Add ? SDL_BLENDMODE_ADD
                               : covers                    ? SDL_BLENDMODE_NONE
                                                           : SDL_BLENDMODE_BLEND;
@@ -147,7 +177,7 @@ void Renderer::Present() {
     SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
     SDL_RenderClear(sdl);
     const SDL_Rect box = Snapped(Letterbox());
-    SDL_SetTextureScaleMode(stage, SDL_ScaleModeLinear);
+    SDL_SetTextureScaleMode(stage, box.w == width ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     SDL_RenderCopy(sdl, stage, nullptr, &box);
   }
   SDL_RenderPresent(sdl);

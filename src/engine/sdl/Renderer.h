@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "engine/render/DrawList.h"
+#include "engine/render/ScreenPrint.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -30,6 +30,8 @@ class Renderer {
 
  private:
   void SetUp();
+  void UseStage();
+  void Paint(const DrawList& list, const Rect& area);
   void DrawCommand(const DrawList::Command& command);
   void DrawTurned(SDL_Texture* texture, const DrawList::Command& command);
   SDL_Texture* Upload(Texture& texture);
@@ -37,8 +39,11 @@ class Renderer {
   int width, height;
   std::shared_ptr<SDL_Surface> surface;
   std::shared_ptr<SDL_Renderer> renderer;
-  /// Stands in for the window while their sizes differ.
+  /// Stands in for the window while their sizes differ, and while so little moves that repainting only that is cheaper.
   SDL_Texture* stage = nullptr;
+  ScreenPrint onStage, lastFrame;
+  /// SDL's own rasteriser shifts a stretched picture when it clips it, so there the parts would not match.
+  bool paintsInParts = false;
 };
 
 }  // namespace vellmoor

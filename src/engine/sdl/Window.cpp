@@ -1,5 +1,7 @@
 #include "engine/sdl/Window.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <chrono>
 #include <stdexcept>
@@ -20,6 +22,9 @@ using Clock = std::chrono::steady_clock;
 using Seconds = std::chrono::duration<double>;
 
 std::shared_ptr<void> StartLibrary() {
+  // Pictures come and go by the megabyte; given their own pages, they return to the system when they go.
+  constexpr int kOwnPagesFrom = 256 * 1024;
+  mallopt(M_MMAP_THRESHOLD, kOwnPagesFrom);
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");

@@ -47,24 +47,27 @@ bool TileMap::Load(const std::string& mapName, const std::string& tileSetName) {
   if (map.empty()) return true;
   try {
     tiles = TileSet::Load(tileSet);
-    ReadLayers();
+    std::vector<TileLayer> layers = ReadLayers();
+    for (TileLayer& layer : layers) ResolveEdges(layer);
+    stacks.emplace(tiles);
+    for (int index = 0; index < width * height; ++index) cells.push_back(CellFrom(layers, index));
+    return true;
   } catch (const DataError& error) {
     Log::Error("{}", error.what());
     Unload();
     return false;
   }
-  for (TileLayer& layer : layers) ResolveEdges(layer);
-  ResolveCollisionsAndCover();
-  return true;
 }
 
 void TileMap::Unload() {
   width = height = 0;
-  layers.clear();
+  cells.clear();
+  stacks.reset();
   minimap = nullptr;
 }
 
-void TileMap::ReadLayers() {
+std::vector<TileMap::TileLayer> TileMap::ReadLayers() {
+  std::vector<TileLayer> layers;
   const TiledFile file(map, ".tmx", "map");
   width = file.Number(file.root, "width", 1, kLargestSide);
   height = file.Number(file.root, "height", 1, kLargestSide);
@@ -77,21 +80,22 @@ void TileMap::ReadLayers() {
     layer.overlay = std::string_view(element.attribute("name").value()).starts_with("overlay");
     for (const long id : ids) {
       if (id < 0 || id > std::ssize(tiles->tiles)) file.Fail(element, fmt::format("the tile set has no tile {}", id));
-      layer.cells.push_back({.tile = static_cast<std::int16_t>(id - 1)});
+      layer.tiles.push_back({.id = static_cast<int>(id - 1)});
     }
   }
+  return layers;
 }
 
 void TileMap::ResolveEdges(TileLayer& layer) const {
   for (int index = 0; index < width * height; ++index) {
-    Cell& cell = layer.cells[index];
-    if (cell.tile < 0) continue;
-    const TileSet::Tile& tile = tiles->tiles[cell.tile];
+    TileStacks::Tile& cell = layer.tiles[index];
+    if (cell.id < 0) continue;
+    const TileSet::Tile& tile = tiles->tiles[cell.id];
     const int column = index % width, row = index / width;
     const auto joins = [&](int dx, int dy) {
       // Beyond the map's edge lies more of what is at the edge.
       const int other =
-          layer.cells[std::clamp(row + dy, 0, height - 1) * width + std::clamp(column + dx, 0, width - 1)].tile;
+          layer.tiles[std::clamp(row + dy, 0, height - 1) * width + std::clamp(column + dx, 0, width - 1)].id;
       return other >= 0 && tiles->tiles[other].terrain == tile.terrain;
     };
     for (int quarter = 0; tile.autotile && quarter < 4; ++quarter) {
@@ -103,29 +107,18 @@ void TileMap::ResolveEdges(TileLayer& layer) const {
   }
 }
 
-void TileMap::ResolveCollisionsAndCover() {
-  collisions.assign(width * height, kBlocked);
-  for (int index = 0; index < width * height; ++index) {
-    int ground = -1, overlay = 0;
-    for (const TileLayer& layer : layers) {
-      if (layer.cells[index].tile < 0) continue;
-      const TileSet::Collision own = tiles->tiles[layer.cells[index].tile].collision;
-      if (layer.overlay) {
-        overlay = kOverlay;
-      } else if (own != TileSet::Collision::Inherit || ground < 0) {
-        ground = own == TileSet::Collision::Block ? kBlocked : kPassable;
-      }
-    }
-    collisions[index] = (ground < 0 ? kBlocked : ground) | overlay;
-
-    bool covered = false;
-    for (auto layer = layers.rbegin(); layer != layers.rend(); ++layer) {
-      Cell& cell = layer->cells[index];
-      if (layer->overlay || cell.tile < 0) continue;
-      cell.covered = covered;
-      covered |= std::ranges::all_of(cell.offsets, [&](int offset) { return tiles->tiles[cell.tile + offset].opaque; });
-    }
+TileMap::Cell TileMap::CellFrom(const std::vector<TileLayer>& layers, int index) {
+  TileStacks::Stack ground, overlay;
+  bool blocks = false;
+  for (const TileLayer& layer : layers) {
+    const TileStacks::Tile& tile = layer.tiles[index];
+    if (tile.id < 0) continue;
+    (layer.overlay ? overlay : ground).push_back(tile);
+    const TileSet::Collision own = tiles->tiles[tile.id].collision;
+    if (!layer.overlay && own != TileSet::Collision::Inherit) blocks = own == TileSet::Collision::Block;
   }
+  const int collision = (blocks || ground.empty() ? kBlocked : kPassable) | (overlay.empty() ? 0 : kOverlay);
+  return {collision, stacks->Add(std::move(ground)), stacks->Add(std::move(overlay))};
 }
 
 Vec2 TileMap::CellSize() const { return Vec2(tiles ? tiles->tileSize / kPixelsPerUnit : 0); }
@@ -137,38 +130,20 @@ int TileMap::CollisionAt(Vec2 worldPosition) const {
 }
 
 int TileMap::CollisionAtCell(int column, int row) const {
-  return column >= 0 && column < width && row >= 0 && row < height ? collisions[row * width + column] : kBlocked;
+  return column >= 0 && column < width && row >= 0 && row < height ? cells[row * width + column].collision : kBlocked;
 }
 
 SpritePtr TileMap::MinimapSprite() {
   if (minimap || !HasMap()) return minimap;
-  Bitmap picture(width * kMinimapCellSize, height * kMinimapCellSize);
-  for (const bool overlay : {false, true})
-    for (const TileLayer& layer : layers)
-      for (int index = 0; layer.overlay == overlay && index < width * height; ++index)
-        PaintMinimapCell(picture, layer.cells[index], index % width, index / width);
+  constexpr int kSize = kMinimapCellSize;
+  std::vector<Bitmap> thumbnails;
+  for (int stack = 0; stack < stacks->Count(); ++stack) thumbnails.push_back(stacks->Flatten(stack).Shrunk(kSize));
+  Bitmap picture(width * kSize, height * kSize);
+  for (int index = 0; index < width * height; ++index)
+    for (const int stack : {cells[index].ground, cells[index].overlay})
+      if (stack >= 0)
+        picture.Paint(index % width * kSize, index / width * kSize, thumbnails[stack], 0, 0, kSize, kSize);
   return minimap = Sprite::From(std::make_shared<Texture>(std::move(picture), Filter::Smooth));
-}
-
-void TileMap::PaintMinimapCell(Bitmap& minimapPicture, const Cell& cell, int column, int row) const {
-  if (cell.tile < 0 || cell.covered) return;
-  const int block = std::max(1, tiles->tileSize / kMinimapCellSize), area = block * block;
-  for (int i = 0; i < kMinimapCellSize * kMinimapCellSize; ++i) {
-    const int x = i % kMinimapCellSize, y = i / kMinimapCellSize;
-    const Rect source =
-        tiles->SourceOf(cell.tile + cell.offsets[2 * (2 * y / kMinimapCellSize) + 2 * x / kMinimapCellSize]);
-    const int left = ToInt(source.x) + x * tiles->tileSize / kMinimapCellSize;
-    const int top = ToInt(source.y) + y * tiles->tileSize / kMinimapCellSize;
-    int sums[4] = {};
-    for (int j = 0; j < area; ++j) {
-      const std::uint8_t* pixel = tiles->picture.At(left + j % block, top + j / block);
-      for (int channel = 0; channel < 4; ++channel) sums[channel] += (channel == 3 ? 255 : pixel[channel]) * pixel[3];
-    }
-    std::uint8_t* to = minimapPicture.At(column * kMinimapCellSize + x, row * kMinimapCellSize + y);
-    const int alpha = sums[3] / (255 * area);
-    for (int channel = 0; channel < 4; ++channel)
-      to[channel] = (sums[channel] / area + to[channel] * (255 - alpha)) / 255;
-  }
 }
 
 void TileMap::Describe(Fields& fields) {
@@ -180,31 +155,29 @@ void TileMap::OnCreate() { SetTileSet(std::string(tileSet)); }
 
 void TileMap::Draw(DrawList& list, const Placement& placement) {
   if (!HasMap()) return;
+  DrawStacks(list, placement, &Cell::ground, kGroundDepth);
+  DrawStacks(list, placement, &Cell::overlay, kOverlayDepth);
+}
+
+void TileMap::DrawStacks(DrawList& list, const Placement& placement, int Cell::*stack, float depth) {
+  Layer layer = placement.layer;
+  layer.depth += depth;
+  list.Begin(layer, placement.clip);
   // From here on a unit is a cell.
   const Affine toScreen = placement.toScreen * Affine::From({}, CellSize());
   const Rect view = toScreen.Inverse()(placement.clip);
   const int left = std::max(0, ToInt(view.x)), right = std::min(width - 1, ToInt(view.XMax()));
   const int top = std::max(0, ToInt(-view.YMax())), bottom = std::min(height - 1, ToInt(-view.y));
-  for (const TileLayer& layer : layers) {
-    Layer place = placement.layer;
-    place.depth += layer.overlay ? kOverlayDepth : kGroundDepth;
-    list.Begin(place, placement.clip);
-    for (int row = top; row <= bottom; ++row)
-      for (int column = left; column <= right; ++column)
-        DrawCell(list, toScreen, layer.cells[row * width + column], column, row);
-  }
-}
-
-void TileMap::DrawCell(DrawList& list, const Affine& toScreen, const Cell& cell, int column, int row) const {
-  if (cell.tile < 0 || cell.covered) return;
-  const int shown = tiles->ShownAt(cell.tile, Time::Game());
-  const int split = std::ranges::count(cell.offsets, cell.offsets[0]) == 4 ? 1 : 2;
-  const float share = 1.f / split, pixels = tiles->tileSize * share;
-  for (int part = 0; part < split * split; ++part) {
-    const int x = part % 2, y = part / 2;
-    const Rect source = tiles->SourceOf(shown + cell.offsets[part]);
-    list.Add(tiles->texture.get(), {source.x + x * pixels, source.y + y * pixels, pixels, pixels},
-             {column + x * share, -row - (y + 1) * share, share, share}, toScreen, Color::White());
+  for (int row = top; row <= bottom; ++row) {
+    for (int column = left; column <= right; ++column) {
+      const int number = cells[row * width + column].*stack;
+      if (number < 0) continue;
+      const TileStacks::Picture& picture = stacks->PictureOf(number, Time::Game());
+      // Overlay cells are mixed, and changing the blend from one to the next costs more than it saves.
+      const Blend blend = picture.opaque && stack == &Cell::ground ? Blend::Cover : Blend::Alpha;
+      list.Add(picture.texture, picture.source, Rect::Between(Vec2(column, -row), Vec2(column + 1, -row - 1)), toScreen,
+               Color::White(), blend);
+    }
   }
 }
 

@@ -2,8 +2,10 @@
 // those whose name begins with "overlay" are drawn at depth -0.4, above the characters, and never block.
 #pragma once
 
+#include <optional>
+
 #include "engine/render/Visual.h"
-#include "engine/tilemap/TileSet.h"
+#include "engine/tilemap/TileStacks.h"
 
 namespace vellmoor {
 
@@ -39,31 +41,27 @@ class TileMap : public Visual {
   void Draw(DrawList& list, const Placement& placement) override;
 
  private:
-  struct Cell {
-    /// -1 is empty.
-    std::int16_t tile = -1;
-    /// Added to the tile for the top-left, top-right, bottom-left and bottom-right quarter.
-    std::array<std::uint8_t, 4> offsets{};
-    /// Under an opaque tile of a later layer.
-    bool covered = false;
-  };
   struct TileLayer {
     bool overlay = false;
-    std::vector<Cell> cells;
+    std::vector<TileStacks::Tile> tiles;
+  };
+  struct Cell {
+    int collision = kBlocked;
+    /// Numbers of stacks, or -1.
+    int ground = -1, overlay = -1;
   };
 
   void Unload();
-  void ReadLayers();
+  std::vector<TileLayer> ReadLayers();
   void ResolveEdges(TileLayer& layer) const;
-  void ResolveCollisionsAndCover();
-  void DrawCell(DrawList& list, const Affine& toScreen, const Cell& cell, int column, int row) const;
-  void PaintMinimapCell(Bitmap& minimapPicture, const Cell& cell, int column, int row) const;
+  Cell CellFrom(const std::vector<TileLayer>& layers, int index);
+  void DrawStacks(DrawList& list, const Placement& placement, int Cell::*stack, float depth);
 
   std::string map, tileSet;
   std::shared_ptr<const TileSet> tiles;
   int width = 0, height = 0;
-  std::vector<TileLayer> layers;
-  std::vector<std::uint8_t> collisions;
+  std::vector<Cell> cells;
+  std::optional<TileStacks> stacks;
   SpritePtr minimap;
 };
 

@@ -40,14 +40,9 @@ std::shared_ptr<const TileSet> Read(const std::string& name) {
   const int count = set->columns * (set->picture.height / set->tileSize);
   if (count == 0 || count > kMostTiles) file.Fail(file.root, name + ".png is missing, or is no sheet of such tiles");
 
-  for (int id = 0; id < count; ++id) {
-    const int size = set->tileSize;
-    const bool opaque = set->picture.IsOpaque(id % set->columns * size, id / set->columns * size, size, size);
-    set->tiles.push_back({.terrain = id, .opaque = opaque});
-  }
+  for (int id = 0; id < count; ++id) set->tiles.push_back({.terrain = id});
   std::map<std::string, int> terrains;
   for (const pugi::xml_node element : file.root.children("tile")) ReadTile(file, element, *set, terrains);
-  set->texture = std::make_shared<Texture>(set->picture, Filter::Nearest);
   return set;
 }
 
@@ -58,11 +53,6 @@ std::shared_ptr<const TileSet> TileSet::Load(const std::string& name) {
   auto set = known.lock();
   if (!set) known = set = Read(name);
   return set;
-}
-
-Rect TileSet::SourceOf(int tile) const {
-  const Vec2 corner = Vec2(tile % columns, tile / columns) * static_cast<float>(tileSize);
-  return Rect::Between(corner, corner + Vec2(tileSize));
 }
 
 int TileSet::ShownAt(int tile, float seconds) const {

@@ -32,20 +32,17 @@ struct TileSet {
     int terrain = 0;
     int variants = 0;
     std::vector<Frame> animation;
-    bool opaque = false;
   };
 
   /// The resource "<name>.tsx", shared while anybody holds it. Throws `DataError`.
   static std::shared_ptr<const TileSet> Load(const std::string& name);
 
-  Rect SourceOf(int tile) const;
   /// The tile that stands in for an animated one at that time.
   int ShownAt(int tile, float seconds) const;
 
   int tileSize = 0, columns = 0;
   std::vector<Tile> tiles;
   Bitmap picture;
-  TexturePtr texture;
 };
 
 }  // namespace vellmoor
