@@ -30,6 +30,15 @@ foreach(grid IN LISTS character_grids)
   list(APPEND art_files ${sheet}.png ${sheet}.yaml)
 endforeach()
 
+vellmoor_mirror(portraits ${art}/portraits *.svg ${VELLMOOR_DATA}/CharaAnime/portraits)
+foreach(picture IN LISTS portraits)
+  cmake_path(REPLACE_EXTENSION picture yaml OUTPUT_VARIABLE description)
+  add_custom_command(OUTPUT ${description}
+    COMMAND ${CMAKE_COMMAND} -E copy ${art}/portraits/set.yaml ${description}
+    DEPENDS ${art}/portraits/set.yaml VERBATIM)
+  list(APPEND art_files ${picture} ${description})
+endforeach()
+
 # Makes Bin/img_<name> from packs/<name>/NN-*.svg. The other arguments go to the compiler.
 function(vellmoor_image_pack name)
   vellmoor_mirror(pictures ${art}/packs/${name} *.svg ${CMAKE_BINARY_DIR}/pack-pictures/${name})

@@ -25,7 +25,7 @@ std::shared_ptr<const DirectionAnimationSet> DirectionAnimationSet::Load(const s
     auto set = std::make_shared<DirectionAnimationSet>();
     const Value& description = Value::Load(name);
     Fields::Fill(*set, description);
-    if (!set->Cut(Texture::Load(name, Filter::Nearest)))
+    if (!set->Cut(Texture::Load(name, set->smooth ? Filter::Smooth : Filter::Nearest)))
       description.Fail("the picture is missing, or lacks these cells");
     entry->second = std::move(set);
   } catch (const DataError& error) {
@@ -60,6 +60,7 @@ void DirectionAnimationSet::Describe(Fields& fields) {
   fields("facings", facings);
   fields("sequence", sequence);
   fields("fps", fps);
+  fields("smooth", smooth);
 }
 
 Vec2 DirectionAnimation::Direction() const {

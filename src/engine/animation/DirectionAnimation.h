@@ -8,6 +8,7 @@ namespace vellmoor {
 
 /// "<name>.png" cut up as "<name>.yaml" says: {cell: [24, 32], pivot: [0.5, 0.375], frames: 3, facings: 4, sequence:
 /// [1, 0, 1, 2], fps: 6}. The rows face down, left, right and up; animation n is the n-th block of `frames` columns.
+/// It is scaled as pixel art unless it says `smooth: true`.
 class DirectionAnimationSet {
  public:
   // Facings, in eight-way numbering; a diagonal shows the facing before it.
@@ -31,6 +32,7 @@ class DirectionAnimationSet {
 
   Vec2 cell{24, 32}, pivot{0.5f, 0.5f};
   int frames = 1, facings = 1, animationCount = 0;
+  bool smooth = false;
   std::vector<int> sequence{0};
   std::vector<SpritePtr> sprites;
 };

@@ -41,7 +41,7 @@ void WritePortraits(Content& content, Eventer& out) {
   }
   out.Short(std::ssize(portraits));
   for (const auto& [key, row] : portraits) {
-    RowWriter(content, row, out).Text("name").Sprite("face", key.text).Short("index", "0");
+    RowWriter(content, row, out).Text("name").Sprite("face", "portraits/" + key.text).Short("index", "0");
   }
 }
 
