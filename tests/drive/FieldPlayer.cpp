@@ -2,7 +2,6 @@
 
 #include <pugixml.hpp>
 
-#include "drive/Fighter.h"
 #include "engine/core/Application.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scenes.h"
@@ -130,7 +129,7 @@ void FieldPlayer::FinishTalk() {
     if (turn > kLongestScene) throw StepFailure("the scene never gave control back");
     quiet = IsFree() || MustDecide() ? quiet + 1 : 0;
     if (Scenes::CurrentName() == "BattleScene") {
-      Fighter(driver).Fight();
+      driver.Run("fight");  // By name, so that a test can put its own step in its place.
     } else if (quiet > 0 || !(IsReading() || Ui().IsUIActive(eUIKind::Canvas_Battle_Result))) {
       driver.Wait();
     } else if (usesPad) {

@@ -22,6 +22,7 @@ constexpr int kMostTaps = 2000;
 constexpr int kMostRounds = 300;
 // The party heals below two bad rounds' worth of hit points, within these shares of its maximum.
 constexpr float kAlwaysHealBelow = 0.3f;
+constexpr float kAlwaysHealBelowAgainstBoss = 0.5f;
 constexpr float kNeverHealAbove = 0.6f;
 /// A buff pays only in a fight that has this many attacks left in it.
 constexpr float kLongFight = 6;
@@ -110,6 +111,8 @@ std::optional<Command> BestHealing(const std::vector<Prospect>& prospects, float
   return best->healing > 0 ? std::optional(best->command) : std::nullopt;
 }
 
+bool IsHeavyBlowComing() { return Data().btST[kEnemy][GDH::ST_TW] > 0 && Data().CheckNotAction(kEnemy) < 0; }
+
 bool IsOver(const BattleScene& battle) {
   const int turn = battle.TurnState();
   return turn == BTSH::TURN_WIN_RESULT_UI_SHOW || turn == BTSH::TURN_LOSE_INPUT || battle.isEx[BattleScene::IS_LOADING];
@@ -169,8 +172,10 @@ Fighter::Command Fighter::Choose() {
   if (strongest.damage * GDH::DAMAGE_RATE_MIN >= enemyLeft) return strongest.command;
   if (const auto cure = std::ranges::find_if(prospects, &Prospect::curesDoom); cure != prospects.end())
     return cure->command;
+  if (IsHeavyBlowComing()) return {Command::Kind::Guard};
+  const float floor = Data().IsTableBoss ? kAlwaysHealBelowAgainstBoss : kAlwaysHealBelow;
   if (static_cast<float>(hitPoints) <
-      std::clamp(2 * static_cast<float>(worstRound), kAlwaysHealBelow * maximum, kNeverHealAbove * maximum)) {
+      std::clamp(2 * static_cast<float>(worstRound), floor * maximum, kNeverHealAbove * maximum)) {
     if (const auto healing = BestHealing(prospects, maximum - static_cast<float>(hitPoints))) return *healing;
   }
   if (&strongest == &attack && enemyLeft > kLongFight * attack.damage) {

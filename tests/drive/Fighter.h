@@ -29,6 +29,8 @@ class Fighter {
   /// Taps through lines and notices until a command is wanted (true), or the battle is won, lost or left (false).
   bool AwaitCommand();
   void Give(const Command& command);
+  /// After a defeat, starts the same battle again.
+  void Retry();
   /// The command that uses the skill or item of that name.
   static Command Named(const std::string& name);
 
@@ -37,7 +39,6 @@ class Fighter {
   void UseSkill(int slot, int skill);
   void UseItem(int item);
   void CloseResults();
-  void Retry();
   void TapAnywhere();
 
   Driver& driver;
