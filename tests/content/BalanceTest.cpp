@@ -57,15 +57,17 @@ class Balance : public EngineTest, public testing::WithParamInterface<int> {
     watched = &battle;
     Fighter(driver).Fight();
     watched = nullptr;
-    std::cout << fmt::format("{:<16} level {:>2}  {:>2} rounds  HP from {:>3}% down to {:>3}%{}\n", battle.enemy,
-                             battle.level, battle.rounds, battle.firstHp, battle.lowestHp,
-                             battle.isBoss ? fmt::format("  (attacking alone leaves it {}%)", battle.leastLeftByAttacking) : "");
+    std::cout << fmt::format(
+        "{:<16} level {:>2}  {:>2} rounds  HP from {:>3}% down to {:>3}%{}\n", battle.enemy, battle.level,
+        battle.rounds, battle.firstHp, battle.lowestHp,
+        battle.isBoss ? fmt::format("  (attacking alone leaves it {}%)", battle.leastLeftByAttacking) : "");
     battles.push_back(battle);
   }
 
-  /// Returns what the boss had left. The retry puts everything back, and the time is not counted.
+  /// Returns what the boss had left. The retry puts everything back, and the try is not counted as play.
   int LoseByOnlyAttacking(const std::string& boss) {
     const double start = Time::Real();
+    const int wordsBefore = wordsRead;
     Fighter fighter(driver);
     while (fighter.AwaitCommand()) fighter.Give({Fighter::Command::Kind::Attack});
     if (!Data().IsDead(kParty)) throw StepFailure(boss + " fell to a party that only attacked");
@@ -73,6 +75,7 @@ class Balance : public EngineTest, public testing::WithParamInterface<int> {
     fighter.Retry();
     fighter.AwaitCommand();
     secondsLost += Time::Real() - start;
+    wordsRead = wordsBefore;
     return left;
   }
 
@@ -94,7 +97,7 @@ class Balance : public EngineTest, public testing::WithParamInterface<int> {
   int wordsRead = 0;
 };
 
-TEST_P(Balance, SenseWinsAndRecklessnessLosesInAnEveningsPlay) {
+TEST_P(Balance, SenseWinsAndRecklessnessLosesInOneSitting) {
   StartGame();
   RunPlay("full-game.play");
 
