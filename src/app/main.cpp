@@ -5,7 +5,9 @@
 #include "app/Game.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/sdl/LinuxDesktop.h"
 #include "engine/sdl/Window.h"
+#include "platform/desktop/DesktopPlugins.h"
 #include "engine/storage/Resources.h"
 
 namespace vellmoor {
@@ -27,7 +29,9 @@ void Play(Engine::Settings settings, bool fullscreen) {
   settings.height = window.Height();
   settings.deviceLanguage = Window::Language();
   settings.seed = std::random_device()();
+  LinuxDesktop desktop(settings.saveFolder);
   Engine engine(settings);
+  InstallDesktopPlugins(desktop);
   window.SetIcon(Bitmap::Load("Images/icon"));
   StartGame();
   window.Run(engine);

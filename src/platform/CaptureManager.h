@@ -14,6 +14,15 @@ class CaptureManager : public SingletonComponent<CaptureManager> {
   void ProcCapture() {}
   void SetActive(bool /*isActive*/) {}
 
+  // No capture means no permission to ask for, and no file to announce.
+  void Init() {}
+  void CheckPermit() {}
+  void SetPermit(bool /*isPermit*/) {}
+  void PermissionCheckUIState() {}
+  void OnPermitMethod() {}
+  void NotPermitMethod() {}
+  void ScanFile(const std::string& /*path*/) {}
+
   /// Hides the capture panel, should a scene bring one.
   void OnFirstFrame() override;
 };

@@ -15,6 +15,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
+#include "platform/desktop/DesktopPlugins.h"
 #include "framework/widgets/ButtonAnimation.h"
 
 namespace vellmoor {
@@ -97,6 +98,7 @@ Driver::~Driver() = default;
 void Driver::StartEngine() {
   engine = std::make_unique<Engine>(options.engine);
   RegisterGameComponents();
+  InstallDesktopPlugins(desktop);
   if (!options.touchOnly) Input::SetJoystickNames({"Keyboard"});
   PluginHost::observer = [this](const PluginCall& call) { pluginCalls.push_back(call); };
 }

@@ -8,6 +8,7 @@
 #include <optional>
 #include <random>
 
+#include "drive/RecordingDesktop.h"
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/plugins/PluginHost.h"
@@ -115,6 +116,7 @@ class Driver {
   /// Everything logged. A script step fails on an error; a test that expects one calls `log.TakeErrors()`.
   Log::Capture log;
   std::vector<PluginCall> pluginCalls;
+  RecordingDesktop desktop;
   /// Run around every frame.
   std::function<void()> beforeFrame, afterFrame;
   /// For the driver's own choices, so that they never disturb the game's draws.

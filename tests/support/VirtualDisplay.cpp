@@ -9,6 +9,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/sdl/LinuxDesktop.h"
+
 namespace vellmoor {
 
 VirtualDisplay::VirtualDisplay() {
@@ -28,10 +30,13 @@ VirtualDisplay::VirtualDisplay() {
   if (display == ":") throw std::runtime_error("Xvfb did not start");
   setenv("DISPLAY", display.c_str(), true);
   setenv("SDL_AUDIODRIVER", "none", true);
+  setenv("XDG_RUNTIME_DIR", runtimeFolder.path.c_str(), true);
   unsetenv("WAYLAND_DISPLAY");
 }
 
 VirtualDisplay::~VirtualDisplay() {
+  LinuxDesktop(runtimeFolder.path).CancelReminders();
+  unsetenv("XDG_RUNTIME_DIR");
   unsetenv("DISPLAY");
   kill(server, SIGTERM);
   waitpid(server, nullptr, 0);

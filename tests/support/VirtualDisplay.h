@@ -3,9 +3,11 @@
 
 #include <sys/types.h>
 
+#include "drive/Driver.h"
+
 namespace vellmoor {
 
-/// While it exists, DISPLAY names it, and there is no sound device.
+/// While it exists, DISPLAY names it, and there is no sound device. The reminders of programs run meanwhile end with it.
 class VirtualDisplay {
  public:
   VirtualDisplay();
@@ -14,6 +16,7 @@ class VirtualDisplay {
 
  private:
   pid_t server = 0;
+  TemporaryFolder runtimeFolder;
 };
 
 }  // namespace vellmoor

@@ -56,7 +56,7 @@ void MakeRoom(int width, int height) {
 }
 
 Glyphs::Glyph Pack(const Glyphs::Key& key) {
-  const Font::Raster raster = Font::Rasterize(key.code, key.pixelSize, key.bold, key.italic);
+  const Font::Raster raster = Font::Rasterize(key.code, key.pixelSize, key.bold, key.italic, key.font);
   if (raster.bitmap.Empty()) return {};
   Bitmap picture = Thicken(raster.bitmap, key.outline);
   const int width = picture.width, height = picture.height, margin = key.outline + 1;

@@ -1,6 +1,7 @@
 // Glyphs drawn once and packed into a few textures.
 #pragma once
 
+#include "engine/render/FontId.h"
 #include "engine/render/Sprite.h"
 
 namespace vellmoor {
@@ -13,6 +14,7 @@ class Glyphs {
     bool bold, italic;
     /// Pixels by which the shape is thickened on every side.
     int outline;
+    FontId font = FontId::Default;
     auto operator<=>(const Key&) const = default;
   };
   struct Glyph {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/render/FontId.h"
 
 namespace vellmoor {
 
@@ -18,6 +19,7 @@ struct GlyphStyle {
   bool bold = false, italic = false;
   /// Unset: the text's own colour.
   std::optional<Color> color;
+  FontId font = FontId::Default;
 };
 
 struct StyledChar {
@@ -43,6 +45,7 @@ class TextLayout {
     float lineSpacing = 1;
     /// Lines are broken, by the rules of English and Japanese, to stay within this; 0 never breaks.
     float wrapWidth = 0;
+    FontId font = FontId::Default;
     bool operator==(const Options&) const = default;
   };
   struct Glyph {

@@ -5,10 +5,12 @@
 
 #include <algorithm>
 #include <cstring>
+#include <deque>
 #include <unordered_map>
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/scene/Fields.h"
 #include "engine/sdl/Handles.h"
 
 namespace vellmoor {
@@ -20,7 +22,7 @@ constexpr int kMeasuringSize = 500;
 /// An installed font, opened when it is first needed.
 class Face {
  public:
-  explicit Face(const char* pattern) : pattern(pattern) {}
+  explicit Face(std::string pattern) : pattern(std::move(pattern)) {}
 
   bool Has(char32_t code) { return TTF_GlyphIsProvided32(Opened(), code); }
   TTF_Font* At(int newSize, bool italic) {
@@ -35,7 +37,7 @@ class Face {
 
   TTF_Font* Opened() {
     if (font) return font.get();
-    const PatternPtr wanted(FcNameParse(reinterpret_cast<const FcChar8*>(pattern)));
+    const PatternPtr wanted(FcNameParse(reinterpret_cast<const FcChar8*>(pattern.c_str())));
     FcConfigSubstitute(nullptr, wanted.get(), FcMatchPattern);
     FcDefaultSubstitute(wanted.get());
     FcResult result;
@@ -52,15 +54,43 @@ class Face {
     return font.get();
   }
 
-  const char* pattern;
+  std::string pattern;
   std::unique_ptr<TTF_Font, Destroyer<TTF_CloseFont>> font;
   int size = kMeasuringSize;
 };
 
-Face& FaceFor(char32_t code, bool bold) {
-  static Face main[] = {Face("M PLUS 2:medium"), Face("M PLUS 2:extrabold")};
+struct FacePatterns {
+  void Describe(Fields& fields) {
+    fields("regular", regular);
+    fields("bold", bold);
+  }
+
+  std::string regular = "M PLUS 2:medium", bold = "M PLUS 2:extrabold";
+};
+
+/// Both arrays are indexed by boldness.
+struct Typeface {
+  Typeface(std::string_view name, const FacePatterns& patterns)
+      : name(name), faces{Face(patterns.regular), Face(patterns.bold)} {}
+
+  std::string name;
+  Face faces[2];
+  std::unordered_map<char32_t, float> advances[2];
+};
+
+/// Indexed by `FontId`.
+std::deque<Typeface>& Typefaces() {
+  static std::deque<Typeface> loaded;
+  if (loaded.empty()) loaded.emplace_back("", FacePatterns());
+  return loaded;
+}
+
+Typeface& TypefaceOf(FontId font) { return Typefaces().at(static_cast<std::size_t>(font)); }
+
+Face& FaceFor(char32_t code, bool bold, FontId font) {
+  Face& main = TypefaceOf(font).faces[bold];
   static Face fallback[] = {Face("Noto Sans CJK JP"), Face("Noto Sans CJK JP:bold")};
-  return main[bold].Has(code) ? main[bold] : fallback[bold];
+  return main.Has(code) ? main : fallback[bold];
 }
 
 /// Drops the clear margins of a glyph's picture.
@@ -81,20 +111,30 @@ Font::Raster Cropped(const Bitmap& cell, int left, int top) {
 
 }  // namespace
 
-float Font::Advance(char32_t code, bool bold) {
-  static std::unordered_map<char32_t, float> known[2];
-  const auto [entry, isNew] = known[bold].try_emplace(code);
+FontId Font::Load(std::string_view name) {
+  std::deque<Typeface>& loaded = Typefaces();
+  const auto index = std::ranges::find(loaded, name, &Typeface::name) - loaded.begin();
+  if (index == std::ssize(loaded)) {
+    FacePatterns patterns;
+    Fields::Fill(patterns, Value::Load(name));
+    loaded.emplace_back(name, patterns);
+  }
+  return static_cast<FontId>(index);
+}
+
+float Font::Advance(char32_t code, bool bold, FontId font) {
+  const auto [entry, isNew] = TypefaceOf(font).advances[bold].try_emplace(code);
   if (isNew) {
     int advance = 0;
-    TTF_GlyphMetrics32(FaceFor(code, bold).At(kMeasuringSize, false), code, nullptr, nullptr, nullptr, nullptr,
+    TTF_GlyphMetrics32(FaceFor(code, bold, font).At(kMeasuringSize, false), code, nullptr, nullptr, nullptr, nullptr,
                        &advance);
     entry->second = static_cast<float>(advance) / kMeasuringSize;
   }
   return entry->second;
 }
 
-Font::Raster Font::Rasterize(char32_t code, int pixelSize, bool bold, bool italic) {
-  TTF_Font* font = FaceFor(code, bold).At(pixelSize, italic);
+Font::Raster Font::Rasterize(char32_t code, int pixelSize, bool bold, bool italic, FontId typeface) {
+  TTF_Font* font = FaceFor(code, bold, typeface).At(pixelSize, italic);
   int minX = 0, maxY = 0;
   TTF_GlyphMetrics32(font, code, &minX, nullptr, nullptr, &maxY, nullptr);
   const SurfacePtr cell(TTF_RenderGlyph32_Blended(font, code, {255, 255, 255, 255}));

@@ -24,7 +24,7 @@ void DrawLine(DrawList& list, const Placement& placement, const TextLayout::Line
     if (character.code <= U' ') continue;
     const GlyphStyle& style = character.style;
     const int pixelSize = std::max(1, ToInt(style.size * scale + 0.5f));
-    const auto& glyph = Glyphs::Get({character.code, pixelSize, style.bold, style.italic, coat.outline});
+    const auto& glyph = Glyphs::Get({character.code, pixelSize, style.bold, style.italic, coat.outline, style.font});
     if (!glyph.texture) continue;
     // Glyphs are sharp only on whole pixels.
     const Vec2 pen = placement.toScreen(start + coat.offset + Vec2(x, 0));
@@ -38,7 +38,7 @@ void DrawLine(DrawList& list, const Placement& placement, const TextLayout::Line
 }  // namespace
 
 TextLayout::Options Text::OptionsFor(float wrapWidth) const {
-  return {fontSize, bold, richText, lineSpacing, wrapWidth};
+  return {fontSize, bold, richText, lineSpacing, wrapWidth, font};
 }
 
 float Text::PreferredWidth() const { return wrap || shrinkToFit ? WidthOf(text) : Layout().size.x; }

@@ -25,6 +25,7 @@ class Text : public Graphic {
   void Draw(DrawList& list, const Placement& placement) override;
 
   std::string text;
+  FontId font = FontId::Default;
   int fontSize = 28;
   bool bold = false;
   bool richText = true;

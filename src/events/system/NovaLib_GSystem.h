@@ -9,15 +9,24 @@
 #include <string_view>
 
 #include "engine/render/Sprite.h"
+#include "events/library/FrameMeter.h"
+#include "events/library/KeyState.h"
+#include "events/library/LibraryText.h"
+#include "events/library/SupportBridge.h"
+#include "events/library/TouchTracker.h"
 #include "events/system/ByteReader.h"
 #include "events/system/ImagePack.h"
 #include "framework/core/SingletonComponent.h"
 
 namespace vellmoor {
 
+struct Mesh;
+struct NovaLib_Image;
+
 /// The system library: packed resources, code page 932, big-endian packing, save files and image packs.
-/// Only the image packs keep state; the rest is static and needs no scene.
-class NovaLib_GSystem : public SingletonComponent<NovaLib_GSystem> {
+/// Of these only the image packs keep state; the rest is static and needs no scene.
+/// Its other bases, in events/library/, serve games that run their own frame loop. This one does not.
+class NovaLib_GSystem : public SingletonComponent<NovaLib_GSystem>, public TouchTracker, public KeyState, public FrameMeter, public LibraryText, public SupportBridge {
  public:
   static constexpr std::string_view BIN_PATH = "Bin/";
   static constexpr int RESDEV_MAX = 30;
@@ -86,7 +95,51 @@ class NovaLib_GSystem : public SingletonComponent<NovaLib_GSystem> {
   static int GetTextureFormat() { return 47; }
   static int GetTextureFormat_2() { return 4; }
 
+  // ---- Pictures for NovaLib_Graphics (library/NovaLib_GSystemImages.cpp). What is no picture gives null.
+
+  using ImagePtr = std::unique_ptr<NovaLib_Image>;
+  static constexpr std::string_view TEXTURE_PATH = "texture/";
+
+  ImagePtr createImage(ByteView buffer, int start, int size, int kind = 0) const;
+  ImagePtr createResImage(int slot, int entry) const;
+  /// The image has no texture when "texture/<name>" is missing.
+  ImagePtr createResIDImage(std::string_view name) const;
+  TexturePtr createRes2DIDImage(std::string_view name) const;
+  /// The palette's first byte says where in the pattern its other bytes go.
+  ImagePtr createPalPatImage(int paletteSlot, int paletteEntry, int patternSlot, int patternEntry);
+  static void freeImage(NovaLib_Image* image);
+  void setGrayScale(bool on) { isGrayScale = on; }
+  // Textures outlive any loss of the display here, so there is no list of images to rebuild.
+  void makeResourceImage() {}
+  void remakeImage() {}
+  void freeAllImage() {}
+  void releaseAllImage() {}
+  void initImageList() {}
+  void deleteImageList(NovaLib_Image* /*image*/) {}
+  int entryImageList(NovaLib_Image* /*image*/) { return -1; }
+
+  // ---- For a game with its own frame loop (library/NovaLib_GSystemServices.cpp)
+
+  void allInit(float frameRate);
+  void setLibVersion(int version) { libVersion = version; }
+  /// Pads to a width in bytes of code page 932.
+  std::string addSpace(std::string text, int width) const;
+  /// Textures go with their last holder; this drops the cached glyphs too, at the end of the frame.
+  void ReleaseResouce();
+  static void MeshChange(Node* object, std::shared_ptr<const Mesh> mesh);
+  // No platform of ours mounts data or keys its saves.
+  static std::optional<Bytes> getLoadMountBuffer(std::string_view /*name*/) { return std::nullopt; }
+  static bool loadMountData(int /*slot*/, std::string_view /*mountPath*/, std::string_view /*name*/) { return false; }
+  static bool WWSaveDataFile(std::string_view /*name*/, ByteView /*buffer*/, int /*key*/) { return false; }
+  static bool WWLoadDataFile(std::string_view /*name*/, std::span<std::uint8_t> /*buffer*/, int /*key*/) { return false; }
+
+  float fps = 0;
+  int libVersion = 0;
+  bool isGrayScale = false;
+  std::array<Bytes, 3> exBuffer;
+
  private:
+  Task DropGlyphs();
   using PackParser = ImagePack (*)(ByteView);
 
   bool SetPack(int slot, ByteView file, PackParser parse, std::string_view name);

@@ -8,12 +8,6 @@
 
 namespace vellmoor {
 
-namespace {
-
-constexpr const char* kLocalePlugin = "tavro.novareef.locale_lib.LocaleManager";
-
-}  // namespace
-
 void LocaleManagerSC::Describe(Fields& fields) {
   fields("IsEnable", IsEnable);
   fields("IsLanguageEnable", IsLanguageEnable);

@@ -27,6 +27,7 @@ struct LocaleManagerSC {
 class LocaleManager : public SingletonComponent<LocaleManager> {
  public:
   static constexpr int INIT_LOCALE_VALUE = -1;
+  static constexpr const char* kLocalePlugin = "tavro.novareef.locale_lib.LocaleManager";
 
   /// The current language; Japanese while there is no manager.
   static eLocaleLanguage NowLanguage();

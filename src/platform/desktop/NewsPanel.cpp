@@ -1,0 +1,32 @@
+#include "platform/desktop/NewsPanel.h"
+
+#include <algorithm>
+
+#include "engine/core/Application.h"
+#include "engine/scene/Fields.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
+
+namespace vellmoor {
+
+NewsPanel* NewsPanel::Create(const ServiceSettings::Words& words) {
+  auto* panel = Template::Named("NewsPanel").Instantiate(nullptr)->GetComponent<NewsPanel>();
+  panel->title->text = words.newsTitle;
+  panel->body->text = words.news;
+  return panel;
+}
+
+void NewsPanel::ShowAt(Vec2 topLeft) {
+  const Vec2 corner = Vec2(topLeft.x, Screen::Size().y - topLeft.y) / GetComponent<Canvas>()->ScaleFactor();
+  plate->SetAnchoredPosition({corner.x, std::max(corner.y, plate->Size().y + bottomMargin)});
+  GetNode().SetActive(true);
+}
+
+void NewsPanel::Describe(Fields& fields) {
+  fields("plate", plate);
+  fields("title", title);
+  fields("body", body);
+  fields("bottomMargin", bottomMargin);
+}
+
+}  // namespace vellmoor
