@@ -44,6 +44,12 @@ void PrintTexts(Driver& driver, Arguments) {
   }
 }
 
+void ExpectOpened(Driver& driver, Arguments arguments) {
+  const std::vector<std::string>& opened = driver.desktop.opened;
+  if (opened.empty() || !opened.back().starts_with(arguments.Word(0)))
+    throw StepFailure("that is not the address opened last");
+}
+
 void SaveScreenshot(Driver& driver, Arguments arguments) {
   if (!driver.Screenshot().SavePng(arguments.Word(0).c_str())) throw StepFailure("cannot write " + arguments.Word(0));
 }
@@ -64,6 +70,7 @@ void AddEngineSteps(Driver& driver) {
   driver.AddStep("until-text", [](Driver& d, Arguments a) { UntilText(d, a, true); });
   driver.AddStep("until-no-text", [](Driver& d, Arguments a) { UntilText(d, a, false); });
   driver.AddStep("until-scene", UntilScene);
+  driver.AddStep("expect-opened", ExpectOpened);
   driver.AddStep("texts", PrintTexts);
   driver.AddStep("screenshot", SaveScreenshot);
   driver.AddStep("pause", [](Driver& d, Arguments) { d.GetEngine().Pause(); });

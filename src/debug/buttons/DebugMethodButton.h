@@ -110,8 +110,6 @@ class DebugMethodButton : public Component {
     return GetNode().Find<List>("..");
   }
   static Task LoadButtonBackTitle();
-  /// Frees the field's script slots, and closes the windows that their scripts leave open.
-  static void AbandonFieldScripts();
 
   Handler handler = &DebugMethodButton::NonMethod;
   Ref<Text> selfText;

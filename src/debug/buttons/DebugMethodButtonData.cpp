@@ -2,6 +2,7 @@
 
 #include "debug/DebugSupport.h"
 #include "debug/buttons/DebugMethodButton.h"
+#include "debug/buttons/ScriptWindows.h"
 #include "debug/lists/DebugScroll.h"
 #include "engine/render/Font.h"
 #include "engine/ui/Text.h"
@@ -12,6 +13,7 @@
 #include "framework/scene/LoadingManager.h"
 #include "framework/scene/SceneChangeManager.h"
 #include "framework/scene/SceneManager.h"
+#include "framework/ui/UIManager.h"
 #include "menus/title/TitleScene.h"
 
 namespace vellmoor {
@@ -26,7 +28,8 @@ TitleScene* Title() { return SceneManager::Instance()->GetScene<TitleScene>(eSce
 
 /// Before start-up has read the saves, and between two scenes, the game's state is no whole game.
 bool IsGameAtRest() {
-  return Data().SystemSaveDataWriteOK && !LoadingManager::Instance()->IsNowLoading && !SceneChangeManager::Instance()->IsNowSceneChange;
+  return Data().SystemSaveDataWriteOK && !LoadingManager::Instance()->IsNowLoading &&
+         !SceneChangeManager::Instance()->IsNowSceneChange;
 }
 
 }  // namespace
@@ -41,18 +44,21 @@ void DebugMethodButton::LoadButton() {
   if (!IsGameAtRest()) return;
   Data().SaveGameData(false, FileOfSlot(SelfNumber), SDH::SD_KIND_ORIGINAL_ALL);
   if (Title()) return;
+  Events().DeleteAllEventer();
+  CloseScriptWindows();
+  for (const eUIKind list : {eUIKind::Canvas_List_Item, eUIKind::Canvas_Battle_Skill})
+    UIManager::Instance()->SetUIActive(list, false);
   AudioManager::Instance()->StopBgm();
   EffectManager::Instance()->DataClear(EffectManager::SCENE_KIND_ALL);
   SceneChangeDataHold::Instance()->AllDataClear();
   if (CharacterManager* characters = CharacterManager::Instance()) characters->DataClear();
-  AbandonFieldScripts();
-  Events().DeleteAllEventer();
   // Not on this button, which goes when its page is left.
   Debug().StartTask(LoadButtonBackTitle());
 }
 
 Task DebugMethodButton::LoadButtonBackTitle() {
-  for (auto load = SceneChangeManager::Instance()->ChangeSceneAsync(eSceneName::TitleScene); load.Next();) co_await NextFrame();
+  for (auto load = SceneChangeManager::Instance()->ChangeSceneAsync(eSceneName::TitleScene); load.Next();)
+    co_await NextFrame();
   LoadingManager::Instance()->FinishStep();
   do {
     co_await NextFrame();

@@ -1,6 +1,7 @@
 #include "battle/BattleScene.h"
 #include "debug/DebugSupport.h"
 #include "debug/buttons/DebugMethodButton.h"
+#include "debug/buttons/ScriptWindows.h"
 #include "debug/lists/DebugScroll.h"
 #include "engine/render/Camera.h"
 #include "field/FieldScene.h"
@@ -14,7 +15,8 @@ using namespace debug_support;
 namespace {
 
 /// The numbers of `StateOn`, which are also the kinds of the icons up to the debuffs.
-constexpr int kFirstBuff = GDH::ST_MAX_LENGTH, kFirstDebuff = kFirstBuff + GDH::BF_MAX_LENGTH, kStateNumberCount = kFirstDebuff + GDH::BF_MAX_LENGTH;
+constexpr int kFirstBuff = GDH::ST_MAX_LENGTH, kFirstDebuff = kFirstBuff + GDH::BF_MAX_LENGTH,
+              kStateNumberCount = kFirstDebuff + GDH::BF_MAX_LENGTH;
 
 void ShowIcon(BattleScene& battle, bool isShownAlready, int side, int kind, int turns) {
   isShownAlready ? battle.OverrideStateIcon(side, kind, turns) : battle.AddStateIcon(side, kind, turns);
@@ -54,7 +56,8 @@ void DebugMethodButton::ChangeMap() {
   FieldScene* field = FieldScene::Current();
   if (!field || IsToggle) return;
   OnToggle();
-  AbandonFieldScripts();
+  Events().DeleteAllEventer(eSceneKind::Field);
+  CloseScriptWindows();
   field->SetMapChange(SelfNumber);
 }
 
@@ -62,7 +65,8 @@ void DebugMethodButton::RunEncount() {
   FieldScene* field = FieldScene::Current();
   const auto* list = ParentList<DebugScrollEncount>();
   const EncountRow* row = list ? list->RowOf(SelfNumber) : nullptr;
-  if (!field || !row || !Data().SetTableData(*row)) return;
+  // A window would wait, all through the battle, for a script that rests with the field.
+  if (!field || !row || IsScriptWindowOpen() || !Data().SetTableData(*row)) return;
   field->SetEncount(true, false);
   Events().IsPlayerStopEvent = false;
 }
@@ -72,7 +76,8 @@ void DebugMethodButton::OnEffect() {
   if (!isBattle && !FieldScene::Current()) return;
   const Vec2 centre = Camera::Main() ? Camera::Main()->VisibleRect().Center() : Vec2();
   EffectManager& effects = *EffectManager::Instance();
-  const int handle = effects.CreateEffectDataList(SelfNumber, centre, false, 0, 0, EffectManager::SCENE_KIND_ALL, isBattle, true);
+  const int handle =
+      effects.CreateEffectDataList(SelfNumber, centre, false, 0, 0, EffectManager::SCENE_KIND_ALL, isBattle, true);
   effects.PlayWaitingAnimetionIndex(handle, EffectManager::SCENE_KIND_FIELD);
 }
 
@@ -80,7 +85,8 @@ void DebugMethodButton::SetEvent() {
   const auto* list = ParentList<DebugScrollEvent>();
   if (!list || !OriginalGameData::HasRow(list->EventNameList, SelfNumber)) return;
   if (!FieldScene::Current() && !BattleScene::Current()) return;
-  Events().SetEventer(RH::DEBUG, list->EventNameList[SelfNumber], FieldScene::Current() ? eSceneKind::Field : eSceneKind::Battle);
+  Events().SetEventer(RH::DEBUG, list->EventNameList[SelfNumber],
+                      FieldScene::Current() ? eSceneKind::Field : eSceneKind::Battle);
   Debug().BackPage();
 }
 
@@ -102,7 +108,5 @@ void DebugMethodButton::HRP_SkillReset() {
 void DebugMethodButton::HRP_SetBuf() {
   if (BattleScene* battle = BattleScene::Current()) battle->HRP_AddBuff();
 }
-
-void DebugMethodButton::AbandonFieldScripts() { Events().DeleteAllEventer(eSceneKind::Field); }
 
 }  // namespace vellmoor

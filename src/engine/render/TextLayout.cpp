@@ -40,7 +40,7 @@ class OpenTags {
 
   GlyphStyle Style() const {
     return {std::clamp(sizes.empty() ? base.size : sizes.back(), 1, kLargestFontSize), base.bold || bold > 0,
-            base.italic || italic > 0, colors.empty() ? base.color : colors.back()};
+            base.italic || italic > 0, colors.empty() ? base.color : colors.back(), base.font};
   }
 
  private:
@@ -67,7 +67,9 @@ std::u32string CodesOf(std::span<const StyledChar> characters) {
   return codes;
 }
 
-float AdvanceOf(const StyledChar& c) { return c.code < U' ' ? 0 : Font::Advance(c.code, c.style.bold, c.style.font) * c.style.size; }
+float AdvanceOf(const StyledChar& c) {
+  return c.code < U' ' ? 0 : Font::Advance(c.code, c.style.bold, c.style.font) * c.style.size;
+}
 
 /// Where the line that starts at `start` ends. Blanks may hang over the edge; a word too long for a line is cut.
 std::size_t EndOfLine(std::span<const StyledChar> text, const std::vector<bool>& breaks, std::size_t start,
@@ -137,7 +139,8 @@ std::vector<StyledChar> ParseMarkup(std::string_view text, GlyphStyle base, bool
 std::string StripMarkup(std::string_view text) { return Utf8::Encode(CodesOf(ParseMarkup(text, {}))); }
 
 TextLayout::TextLayout(std::string_view text, const Options& options) {
-  const std::vector<StyledChar> characters = ParseMarkup(text, {.size = options.fontSize, .bold = options.bold, .font = options.font}, options.richText);
+  const std::vector<StyledChar> characters =
+      ParseMarkup(text, {.size = options.fontSize, .bold = options.bold, .font = options.font}, options.richText);
   const bool wraps = options.wrapWidth > 0;
   const std::vector<bool> breaks = wraps ? FindLineBreaks(CodesOf(characters)) : std::vector<bool>();
   float top = 0;

@@ -31,7 +31,7 @@ void TouchTracker::InitTouches() {
 // Events
 
 void TouchTracker::touchesBegan(int slot, int id, int x, int y) {
-  if (!IsSlot(slot)) return;
+  if (!IsTouchSlot(slot)) return;
   mTouch[slot] = id;
   ppSx[slot] = ppEx[slot] = ppOldX[slot] = x;
   ppSy[slot] = ppEy[slot] = ppOldY[slot] = y;
@@ -40,7 +40,7 @@ void TouchTracker::touchesBegan(int slot, int id, int x, int y) {
 }
 
 void TouchTracker::touchesMoved(int slot, int x, int y) {
-  if (!IsSlot(slot)) return;
+  if (!IsTouchSlot(slot)) return;
   ppOldX[slot] = std::exchange(ppEx[slot], x);
   ppOldY[slot] = std::exchange(ppEy[slot], y);
   ppMx[slot] += x - ppOldX[slot];
@@ -67,7 +67,7 @@ void TouchTracker::touchesEnded(int slot, int /*id*/, int x, int y) {
 }
 
 void TouchTracker::touchesCancelled(int slot) {
-  if (!IsSlot(slot)) return;
+  if (!IsTouchSlot(slot)) return;
   mTouch[slot] = FREE_SLOT;
   ppTimer[slot] = 0;
 }
@@ -108,7 +108,7 @@ bool TouchTracker::TestAll(Test test, const Area& area) {
 
 bool TouchTracker::TestOne(Test test, int slot, const Area& area) {
   Record(test, area);
-  return IsSlot(slot) && TestSlots(test, slot, slot, area);
+  return IsTouchSlot(slot) && TestSlots(test, slot, slot, area);
 }
 
 bool TouchTracker::checkClick() {
@@ -123,7 +123,8 @@ bool TouchTracker::checkTouch() const { return isEnableTouch && std::ranges::cou
 bool TouchTracker::checkPushRect(int x, int y, int w, int h, bool bigCheck) {
   constexpr int kShare = 10, kMargin = 5;
   if (!bigCheck) return TestAll(Test::Push, {x, y, w, h});
-  return TestAll(Test::Push, {x - w / kShare + kMargin, y - h / kShare + kMargin, w + 2 * w / kShare + 2 * kMargin, h + 2 * h / kShare + 2 * kMargin});
+  return TestAll(Test::Push, {x - w / kShare + kMargin, y - h / kShare + kMargin, w + 2 * w / kShare + 2 * kMargin,
+                              h + 2 * h / kShare + 2 * kMargin});
 }
 
 int TouchTracker::checkTouchTapRect(int x, int y, int w, int h) {

@@ -49,7 +49,7 @@ class TouchTracker {
   void ppClr() { ppClicked = ppReleased = {}; }
   void enableTouch() { isEnableTouch = true; }
   void disableTouch() { isEnableTouch = false; }
-  int getMTouch(int slot) const { return IsSlot(slot) ? mTouch[slot] : FREE_SLOT; }
+  int getMTouch(int slot) const { return IsTouchSlot(slot) ? mTouch[slot] : FREE_SLOT; }
 
   // The tests. Except for `checkTouch` they leave the slot that passed in `ctPP`.
   bool checkClick();
@@ -100,7 +100,7 @@ class TouchTracker {
   /// In the order of `drCol`.
   enum class Test { Touch, Click, Push, Start };
 
-  static bool IsSlot(int slot) { return slot >= 0 && slot < TOUCH_MAX; }
+  static bool IsTouchSlot(int slot) { return slot >= 0 && slot < TOUCH_MAX; }
   bool IsHeld(int slot) const { return ppTimer[slot] != 0; }
   bool Passes(Test test, int slot, const Area& area) const;
   bool TestSlots(Test test, int first, int last, const Area& area);

@@ -26,7 +26,12 @@ struct NovaLib_Image;
 /// The system library: packed resources, code page 932, big-endian packing, save files and image packs.
 /// Of these only the image packs keep state; the rest is static and needs no scene.
 /// Its other bases, in events/library/, serve games that run their own frame loop. This one does not.
-class NovaLib_GSystem : public SingletonComponent<NovaLib_GSystem>, public TouchTracker, public KeyState, public FrameMeter, public LibraryText, public SupportBridge {
+class NovaLib_GSystem : public SingletonComponent<NovaLib_GSystem>,
+                        public TouchTracker,
+                        public KeyState,
+                        public FrameMeter,
+                        public LibraryText,
+                        public SupportBridge {
  public:
   static constexpr std::string_view BIN_PATH = "Bin/";
   static constexpr int RESDEV_MAX = 30;
@@ -95,7 +100,7 @@ class NovaLib_GSystem : public SingletonComponent<NovaLib_GSystem>, public Touch
   static int GetTextureFormat() { return 47; }
   static int GetTextureFormat_2() { return 4; }
 
-  // ---- Pictures for NovaLib_Graphics (library/NovaLib_GSystemImages.cpp). What is no picture gives null.
+  // ---- Pictures for NovaLib_Graphics (library/NovaLib_GSystemPictures.cpp). What is no picture gives null.
 
   using ImagePtr = std::unique_ptr<NovaLib_Image>;
   static constexpr std::string_view TEXTURE_PATH = "texture/";
@@ -131,7 +136,9 @@ class NovaLib_GSystem : public SingletonComponent<NovaLib_GSystem>, public Touch
   static std::optional<Bytes> getLoadMountBuffer(std::string_view /*name*/) { return std::nullopt; }
   static bool loadMountData(int /*slot*/, std::string_view /*mountPath*/, std::string_view /*name*/) { return false; }
   static bool WWSaveDataFile(std::string_view /*name*/, ByteView /*buffer*/, int /*key*/) { return false; }
-  static bool WWLoadDataFile(std::string_view /*name*/, std::span<std::uint8_t> /*buffer*/, int /*key*/) { return false; }
+  static bool WWLoadDataFile(std::string_view /*name*/, std::span<std::uint8_t> /*buffer*/, int /*key*/) {
+    return false;
+  }
 
   float fps = 0;
   int libVersion = 0;

@@ -1,10 +1,7 @@
 #include "platform/desktop/NewsPanel.h"
 
-#include <algorithm>
-
 #include "engine/core/Application.h"
 #include "engine/scene/Fields.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 
 namespace vellmoor {
@@ -17,8 +14,7 @@ NewsPanel* NewsPanel::Create(const ServiceSettings::Words& words) {
 }
 
 void NewsPanel::ShowAt(Vec2 topLeft) {
-  const Vec2 corner = Vec2(topLeft.x, Screen::Size().y - topLeft.y) / GetComponent<Canvas>()->ScaleFactor();
-  plate->SetAnchoredPosition({corner.x, std::max(corner.y, plate->Size().y + bottomMargin)});
+  plate->SetAnchoredPosition({topLeft.x, Screen::Size().y - topLeft.y - drop});
   GetNode().SetActive(true);
 }
 
@@ -26,7 +22,7 @@ void NewsPanel::Describe(Fields& fields) {
   fields("plate", plate);
   fields("title", title);
   fields("body", body);
-  fields("bottomMargin", bottomMargin);
+  fields("drop", drop);
 }
 
 }  // namespace vellmoor

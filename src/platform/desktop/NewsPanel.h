@@ -12,7 +12,8 @@ class NewsPanel : public Component {
  public:
   /// A hidden one, which goes with the current scene.
   static NewsPanel* Create(const ServiceSettings::Words& words);
-  /// `topLeft` is in pixels from the screen's top left. The panel moves up where it would run off the bottom.
+  /// `topLeft` is in pixels from the screen's top left. Its distances from the left and bottom edges are taken as
+  /// canvas units, so that the panel keeps its place in the title on a screen of any size.
   void ShowAt(Vec2 topLeft);
 
   void Describe(Fields& fields) override;
@@ -20,8 +21,8 @@ class NewsPanel : public Component {
  private:
   Ref<Node> plate;
   Ref<Text> title, body;
-  /// Units kept free below the panel.
-  float bottomMargin = 0;
+  /// Units from the given point down to the panel.
+  float drop = 0;
 };
 
 }  // namespace vellmoor

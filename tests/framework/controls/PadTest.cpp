@@ -118,9 +118,11 @@ TEST_F(Pad, ALongerDragDashes) {
   }
 }
 
-TEST_F(Pad, TheSpritePadStandsInTheWorldUnderTheFingerAtItsTrueSize) {
-  driver.afterFrame = nullptr;
-  Load(R"(
+class SpritePad : public Pad {
+ protected:
+  void SetUp() override {
+    Screen::dpi = 254;
+    Load(R"(
   - {name: Eye, Camera: {}, BaseCamera: {zoom: 2}}
   - {name: Bare, PadController: {}}
   - name: Sprites
@@ -135,6 +137,10 @@ TEST_F(Pad, TheSpritePadStandsInTheWorldUnderTheFingerAtItsTrueSize) {
       - {name: PadRight, SpriteRenderer: {}}
       - {name: PadLeft, SpriteRenderer: {}}
 )");
+  }
+};
+
+TEST_F(SpritePad, StandsInTheWorldUnderTheFingerAtItsTrueSize) {
   At<PadController>("Bare").Init();
   EXPECT_TRUE(driver.log.Contains("Pad のオブジェクトが設定されていないので使用できません"));
 
@@ -167,6 +173,32 @@ TEST_F(Pad, TheSpritePadStandsInTheWorldUnderTheFingerAtItsTrueSize) {
   EXPECT_EQ(move, Vec2(0, 1));
   driver.Wait(28);
   EXPECT_NEAR(arm.color.a, 0.5, 0.02);
+}
+
+TEST_F(SpritePad, WhenFixedTakesTouchesOnlyInItsAreaAndFadesAway) {
+  auto& sprites = At<PadController>("Sprites");
+  sprites.padOption = {.isFade = true,
+                       .isFadeOut = true,
+                       .fadeOutTime = 0.5f,
+                       .isFixed = true,
+                       .fixedPositionX = 20,
+                       .fixedPositionY = 20,
+                       .fixedCenterPointX = 0};
+  sprites.touchEnableRectFixed = {10, 10, 30, 30};
+  sprites.Init();
+  RunEachFrame(&sprites);
+  Hold({350, 200}, {390, 200});
+  EXPECT_FALSE(sprites.IsActive());
+  Finger(Ended, {390, 200});
+
+  Hold({200, 270}, {200, 280});
+  EXPECT_EQ(move, Vec2(0, 1));
+  Finger(Ended, {200, 280});
+  driver.Wait(15);
+  EXPECT_NEAR(At<SpriteRenderer>("Sprites/PadLeft").color.a, 0.5, 0.1);
+  driver.Wait(20);
+  EXPECT_FALSE(sprites.IsActive());
+  EXPECT_EQ(confirms, 0);
 }
 
 }  // namespace

@@ -22,8 +22,10 @@ TexturePtr NovaLib_GSystem::createRes2DIDImage(std::string_view name) const {
   return Texture::Load(std::string(TEXTURE_PATH).append(name), loadFilterMode);
 }
 
-NovaLib_GSystem::ImagePtr NovaLib_GSystem::createPalPatImage(int paletteSlot, int paletteEntry, int patternSlot, int patternEntry) {
-  const std::optional<ByteView> palette = FindPicture(paletteSlot, paletteEntry), pattern = FindPicture(patternSlot, patternEntry);
+NovaLib_GSystem::ImagePtr NovaLib_GSystem::createPalPatImage(int paletteSlot, int paletteEntry, int patternSlot,
+                                                             int patternEntry) {
+  const std::optional<ByteView> palette = FindPicture(paletteSlot, paletteEntry),
+                                pattern = FindPicture(patternSlot, patternEntry);
   if (!palette || !pattern || palette->empty() || palette->front() > pattern->size()) return nullptr;
   Bytes& picture = exBuffer.front();
   picture.assign(pattern->begin(), pattern->end());
