@@ -1,11 +1,11 @@
 #pragma once
 
-#include "events/message/NovaLib_Message.h"
+#include "events/message/AdventureMessage.h"
 
 namespace vellmoor {
 
 /// The game's message window. It has no tags of its own.
-class GMessage : public NovaLib_Message {
+class GMessage : public AdventureMessage {
  public:
   static GMessage* Instance() { return static_cast<GMessage*>(NovaLib_Message::Instance()); }
 };

@@ -28,15 +28,15 @@ namespace {
 /// A fade cover thicker than this swallows the player's presses.
 constexpr float kOpaqueCover = 0.1f;
 
-const FadeController* Fade() { return Ui().GetUI<FadeController>(eUIKind::Canvas_Fade); }
+const FadeController* FadeCtrl() { return Ui().GetUI<FadeController>(eUIKind::Canvas_Fade); }
 
 bool IsFadeRunning() {
-  const FadeController* fade = Fade();
+  const FadeController* fade = FadeCtrl();
   return fade && fade->IsFadeRun;
 }
 
 bool IsScreenCovered() {
-  const FadeController* fade = Fade();
+  const FadeController* fade = FadeCtrl();
   return fade && (fade->IsFadeRun || (!fade->IsTouchEnable && fade->FadeRane > kOpaqueCover));
 }
 
@@ -178,9 +178,9 @@ void FieldScene::DispatchTurn(bool isEventPlaying) {
   switch (exData[I_TURN_STATE]) {
     case FSH::TURN_FIELD: TurnField(isEventPlaying); break;
     case FSH::TURN_ITEM: TurnItemList(); break;
-    case FSH::TURN_SHOP: ShopProc(); break;
+    case FSH::TURN_SHOP: TurnShop(); break;
     case FSH::TURN_BIG_MAP: TurnBigMap(); break;
-    case FSH::TURN_REVIEW: ReviewProc(); break;
+    case FSH::TURN_REVIEW: TurnReview(); break;
   }
 }
 

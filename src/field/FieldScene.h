@@ -286,15 +286,21 @@ class FieldScene : public BaseScene {
   void StarTimerSecondRotate(float angle);
   void StarTimerChangeColor(Color color);
   void MenuButtonSetState(bool isActive);
+  void MenuButtonSetColor(float alpha);
+  void MenuButtonSetFlash(bool isOn);
+  void MenuButtonSetInteractable(bool isOn);
 
   // scene/FieldSceneReview.cpp
   void ReviewOn();
   void ReviewOff();
+  void TurnReview() { ReviewProc(); }
   void ReviewProc();
   void ShowReviewPage(bool isConfirmation);
+  static void ReviewWindowActive(bool isActive);
 
   // shop/FieldSceneShop.cpp
   void CreateShopList();
+  void TurnShop() { ShopProc(); }
   void ShopProc();
   void ShopProcSelect();
   void ShopListSelect(int newID, int oldID);
@@ -305,6 +311,8 @@ class FieldScene : public BaseScene {
   void CloseShopDeal();
   void ChangeShopCheckToSelect();
   void ShowShopPage(bool isCheck);
+  static void SetShopListActive(bool isActive);
+  void CalcShopGold();
   void SetShopListText(int id, bool isCheck);
   void SetShopUserGold();
   int ShopUnitPrice(int id) const;

@@ -7,6 +7,7 @@
 #include "field/display/MinimapController.h"
 #include "field/encounters/EncountData.h"
 #include "field/maps/MapData.h"
+#include "framework/audio/AudioManager.h"
 
 namespace vellmoor {
 
@@ -93,6 +94,26 @@ TEST_F(TheField, KeepsTheMinimapsMarkerOnTheLeader) {
     EXPECT_NEAR(share.x * Field().mapData->Width(), chip.x + 0.5f, 0.1f);
     EXPECT_NEAR((1 - share.y) * Field().mapData->Height(), chip.y + 0.5f, 0.1f);
   }
+}
+
+TEST_F(TheField, DrawsNothingForAMapIconThatTheSheetLacks) {
+  auto maps = std::make_shared<MapData>(*Field().MapDataSC);
+  maps->LoadData[kYard].iconData = {{99, 0, 1, 1}, {0, kSolved, 2, 2}};
+  Field().MapDataSC = maps;
+  driver.Press("L");
+  const Node& last = *Field().BigMapIconList.back();
+  EXPECT_EQ(last.GetComponent<Image>()->sprite, nullptr);
+}
+
+TEST_F(TheField, KeepsItsButtonsSilentAndDeadWhileAScriptRuns) {
+  std::string& heard = AudioManager::Instance()->NextSeName;
+  driver.Run("event ev_yard idle");
+  heard.clear();
+  driver.TapNode("GuideButton");
+  EXPECT_EQ(heard, "");
+  driver.Run("until-free\nexpect arrows 0");
+  driver.TapNode("GuideButton");
+  EXPECT_NE(heard, "");
 }
 
 TEST_F(TheField, AddsAStarAMinuteUntilThereAreThirty) {

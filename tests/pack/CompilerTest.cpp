@@ -94,6 +94,11 @@ TEST_F(CompilerTest, WritesAStringTableForEachLanguage) {
   EXPECT_THAT(Output("Bin/ev_str_ev_a_tw"), HasSubstr("huli"));
 }
 
+TEST_F(CompilerTest, WritesASpanInTheMarkupOfItsWindow) {
+  Write("events/a.ev", "event a\n  message_open \"{red}Fox{/}\"\n  talk_raw \"\" \"{red}Fox{/}\"\n  finish", "over");
+  EXPECT_EQ(Output("Bin/ev_str_ev_a_en").substr(15), "<color=#FF0000>Fox</color>\n\n%isc:2:fFox%ie\n");
+}
+
 TEST_F(CompilerTest, WritesMapObjects) {
   Write("maps/town.yaml", R"(
 start: well
@@ -145,6 +150,7 @@ TEST_F(CompilerTest, NamesTheFileAndLineOfAFault) {
       {"events/a.ev", "event a\n  start b.c", ":2: there is no event called 'b.c'"},
       {"events/a.ev", "event a\n  message_open \"Hi\"\n  finish", ":2: locale/ja does not translate \"Hi\""},
       {"events/a.ev", "event a\nx:\n  ask \"\" x \"\" x if met", ":3: the back button picks the last option"},
+      {"events/a.ev", "event a\n  message_open \"Hi {hero}\"\n  finish", ":2: only talk can show the hero's name"},
       {"events/a.ev", "macro m\n  m\nevent a\n  m", ":4: macro 'm' never stops"},
       {"events/a.ev", manyEvents, ":511: a file holds at most 255 events"},
       {"events/town.ev", "arrival\n  finish", ":1: an arrival must run map_ready"},

@@ -23,26 +23,6 @@ int MaskOf(int timingIndex) {
   }
 }
 
-void ReadFlags(GEvent& engine, EventerData& trigger) {
-  engine.ReadShort();  // A spare word.
-  const int rule = engine.ReadShort();
-  std::vector<int> flags;
-  while (const int flag = engine.ReadShort()) flags.push_back(flag);
-  trigger.SetFlagClass(rule, flags);
-}
-
-void ReadGameData(GEvent& engine, EventerData::EventerGameDataClass& test) {
-  engine.ReadShort();  // A spare word.
-  test.targetA = engine.ReadShort();
-  test.dataA = engine.ReadShort();
-  test.numA = engine.ReadShort();
-  test.typeB = engine.ReadShort();
-  const int number = engine.ReadShort();
-  const int namedValue = engine.ReadShort();
-  test.dataB = test.typeB == GDH::B_TYPE_OTHER ? namedValue : number;
-  test.dataC = engine.ReadShort();
-}
-
 }  // namespace
 
 BattleEventer BattleEventer::Read(GEvent& engine) {
@@ -56,8 +36,15 @@ BattleEventer BattleEventer::Read(GEvent& engine) {
   event.battleEventTiming = MaskOf(engine.ReadShort());
   trigger.isFlag = engine.GetReadEventBool();
   trigger.isGameData = engine.GetReadEventBool();
-  if (trigger.isFlag) ReadFlags(engine, trigger);
-  if (trigger.isGameData) ReadGameData(engine, trigger.gameDataSetting);
+  // Each block opens with a spare word.
+  if (trigger.isFlag) {
+    engine.ReadShort();
+    trigger.ReadFlagClass(engine);
+  }
+  if (trigger.isGameData) {
+    engine.ReadShort();
+    trigger.gameDataSetting.Read(engine);
+  }
   return event;
 }
 

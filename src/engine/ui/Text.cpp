@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <glm/common.hpp>
+#include <limits>
 
 #include "engine/render/Glyphs.h"
 #include "engine/scene/Fields.h"
@@ -33,6 +35,23 @@ void DrawLine(DrawList& list, const Placement& placement, const TextLayout::Line
     const Color color = ownColor ? style.color->WithAlpha(style.color->a * coat.color.a) : coat.color;
     list.Add(glyph.texture, glyph.source, glyph.target, glyphToScreen, color);
   }
+}
+
+/// What the glyphs cover, from the bottom left of the layout; all of it when they are blank.
+Rect InkOf(const TextLayout& layout, float lineAlignment) {
+  Vec2 low(std::numeric_limits<float>::max()), high = -low;
+  for (const TextLayout::Line& line : layout.lines) {
+    const Vec2 start((layout.size.x - line.width) * lineAlignment, layout.size.y - line.baseline);
+    for (const auto& [character, x] : line.glyphs) {
+      if (character.code <= U' ') continue;
+      const GlyphStyle& style = character.style;
+      const auto& glyph = Glyphs::Get({character.code, std::max(1, style.size), style.bold, style.italic, 0});
+      if (!glyph.texture) continue;
+      low = glm::min(low, start + Vec2(x, 0) + glyph.target.Min());
+      high = glm::max(high, start + Vec2(x, 0) + glyph.target.Max());
+    }
+  }
+  return low.x < high.x ? Rect::Between(low, high) : Rect::Between({}, layout.size);
 }
 
 }  // namespace
@@ -67,7 +86,8 @@ const TextLayout& Text::Layout() const {
 Rect Text::TextRect() const {
   const Rect box = GetNode().LocalRect();
   const Vec2 size = Layout().size, fractions = AlignmentFractions(alignment);
-  const Vec2 corner = box.Min() + (box.Size() - size) * Vec2(fractions.x, 1 - fractions.y);
+  const Rect aligned = alignsByInk ? InkOf(layout, fractions.x) : Rect::Between({}, size);
+  const Vec2 corner = box.Min() - aligned.Min() + (box.Size() - aligned.Size()) * Vec2(fractions.x, 1 - fractions.y);
   return {corner.x, corner.y, size.x, size.y};
 }
 
@@ -79,6 +99,7 @@ void Text::Describe(Fields& fields) {
   fields("richText", richText);
   fields("lineSpacing", lineSpacing);
   fields("alignment", alignment);
+  fields("alignsByInk", alignsByInk);
   fields("wrap", wrap);
   fields("truncate", truncate);
   fields("shrinkToFit", shrinkToFit);

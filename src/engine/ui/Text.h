@@ -31,6 +31,8 @@ class Text : public Graphic {
   bool richText = true;
   float lineSpacing = 1;
   Alignment alignment = Alignment::UpperLeft;
+  /// Aligns the shapes of the glyphs, instead of the lines with the room that they leave around them.
+  bool alignsByInk = false;
   /// Breaks lines at the node's width, by the rules of English and Japanese. Off: lines overflow.
   bool wrap = false;
   /// Leaves out the lines that end below the node.

@@ -18,12 +18,12 @@ T* MainCamera() {
 
 void ZoomOverTime(NovaLib_Event& script) {
   const float zoom = script.GetReadEventFloatShort();
-  script.SetCameraZoomFade(zoom, script.GetReadEventFloatShort(1));
+  script.SetCameraZoomFade(zoom, script.GetReadEventFloatShort(NovaLib_Event::TENTHS));
 }
 
 void Spin(NovaLib_Event& script) {
   const int turns = script.ReadShort();
-  script.SetCameraRotation(turns, script.GetReadEventFloatShort(1));
+  script.SetCameraRotation(turns, script.GetReadEventFloatShort(NovaLib_Event::TENTHS));
 }
 
 void TrackCharacter(NovaLib_Event& script) {

@@ -14,7 +14,6 @@ namespace {
 using H = GEventHeader;
 
 constexpr int kNoDirection = -1;
-constexpr int kTenths = 1, kHundredths = 2;
 
 /// A character as a script names it.
 struct Who {
@@ -30,7 +29,7 @@ class CharacterCommand {
 
  private:
   Who ReadWho() { return {script.ReadShort(), script.ReadShort()}; }
-  Vec2 ReadPair() { return {script.GetReadEventFloatShort(kHundredths), script.GetReadEventFloatShort(kHundredths)}; }
+  Vec2 ReadPair() { return {script.GetReadEventFloatShort(), script.GetReadEventFloatShort()}; }
   void WaitUntil(bool isDone) {
     if (!isDone) script.RepeatCommand();
   }
@@ -53,7 +52,8 @@ void SetPadZero(bool isZero) {
 }
 
 bool NamesACharacter(int command) {
-  return (command >= H::EV_C_MOVE && command <= H::EV_C_ADD_SPRITE_POS) || (command >= H::EV_C_COLL_ON && command <= H::EV_C_POS_TO_CHARA);
+  return (command >= H::EV_C_MOVE && command <= H::EV_C_ADD_SPRITE_POS) ||
+         (command >= H::EV_C_COLL_ON && command <= H::EV_C_POS_TO_CHARA);
 }
 
 // clang-format off
@@ -90,14 +90,14 @@ void CharacterCommand::RunOn(Who who, int command) {
     case H::EV_C_ACTIVE: return WaitUntil(characters.SetActive(kind, index, script.GetReadEventBool()));
     case H::EV_C_ACTIVE_FRAME: return ShowLater(who, true);
     case H::EV_C_ACTIVE_TIME: return ShowLater(who, false);
-    case H::EV_C_MOVE_SPEED: return characters.SetCharacterMoveSpeed(kind, index, script.GetReadEventFloatShort(kHundredths));
+    case H::EV_C_MOVE_SPEED: return characters.SetCharacterMoveSpeed(kind, index, script.GetReadEventFloatShort());
     case H::EV_C_MOVING_WAIT: return WaitUntil(!characters.IsCharacterMoving(kind, index));
     case H::EV_C_MOVE_STOP: return characters.SetCharacterMoveStop(kind, index);
     case H::EV_C_CHANGE_ANIM: return ChangeAnimation(who, false);
     case H::EV_C_CHANGE_ANIM_SET: return ChangeAnimation(who, true);
     case H::EV_C_SET_SCALE: return SetPair(&CharacterManager::SetCharacterScale, who);
     case H::EV_C_INIT_SCALE: return characters.SetCharacterScale(kind, index, 1, 1);
-    case H::EV_C_SET_ROTATE: return characters.SetCharacterRotate(kind, index, script.GetReadEventFloatShort(kTenths));
+    case H::EV_C_SET_ROTATE: return characters.SetCharacterRotate(kind, index, script.GetReadEventFloatShort(NovaLib_Event::TENTHS));
     case H::EV_C_INIT_ROTATE: return characters.SetCharacterRotate(kind, index, 0);
     case H::EV_C_CHANGE_PARTY_NUMBER: return characters.ChangePartyNumber(kind, index, script.ReadShort());
     case H::EV_C_SET_SPRITE_POS: return SetPair(&CharacterManager::SetCharacterSpritePos, who);
@@ -158,14 +158,15 @@ void CharacterCommand::ShowLater(Who who, bool countsFrames) {
   if (countsFrames) {
     script.StartTask(Util::DelayMethodFrame(script.ReadShort(), show));
   } else {
-    script.StartTask(Util::DelayMethodTime(script.GetReadEventFloatShort(kTenths), show, true));
+    script.StartTask(Util::DelayMethodTime(script.GetReadEventFloatShort(NovaLib_Event::TENTHS), show, true));
   }
 }
 
 }  // namespace
 
 void GEvent::PlayEventChara() {
-  if (CharacterManager* characters = CharacterManager::Instance()) return CharacterCommand(*this, *characters).Run(PrevEventNumber);
+  if (CharacterManager* characters = CharacterManager::Instance())
+    return CharacterCommand(*this, *characters).Run(PrevEventNumber);
   // Before the first field there is nobody to give orders to, but the operands must still be read.
   CharacterManager nobody;
   CharacterCommand(*this, nobody).Run(PrevEventNumber);

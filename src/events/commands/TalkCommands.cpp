@@ -21,9 +21,9 @@ Alignment AlignmentOf(int anchor) {
   return isAnchor ? Alignment{anchor} : Alignment::UpperLeft;
 }
 
-void MoveText(NovaLib_Event& script, TextSettingClass& setting) {
+void MoveText(NovaLib_Event& script, int kind) {
   const auto [x, y] = script.ReadShorts<2>();
-  setting.SetPosition(static_cast<float>(x), static_cast<float>(y));
+  GMessage::Instance()->SetPosition(kind, static_cast<float>(x), static_cast<float>(y));
 }
 
 void StartConversation(AdventureEvent& script) {
@@ -33,7 +33,8 @@ void StartConversation(AdventureEvent& script) {
 
 void ShakeTalkWindow(NovaLib_Event& script) {
   const int level = script.ReadShort();
-  UIManager::Instance()->SetUIShake<Image>(eUIKind::Canvas_Talk, level, script.GetReadEventFloatShort(1));
+  UIManager::Instance()->SetUIShake<Image>(eUIKind::Canvas_Talk, level,
+                                           script.GetReadEventFloatShort(NovaLib_Event::TENTHS));
 }
 
 }  // namespace
@@ -63,24 +64,23 @@ void AdventureEvent::PlayEventTalk() {
 
 void AdventureEvent::PlayTextSettingCommand() {
   const int kind = ReadEvent(1);
-  TextSettingClass* known = GMessage::Instance()->GetTextSettingClass(kind);
-  if (!known) ReportScriptFault(fmt::format("the talk window has no text of kind {}", kind));
-  // The operands of an unknown kind are read all the same, into settings that belong to no text.
-  TextSettingClass unused;
-  TextSettingClass& setting = known ? *known : unused;
+  GMessage& window = *GMessage::Instance();
+  if (!window.GetTextSettingClass(kind)) ReportScriptFault(fmt::format("the talk window has no text of kind {}", kind));
   switch (PrevEventNumber) {
-    case H::EV_TALK_POSITION: return MoveText(*this, setting);
-    case H::EV_TALK_FONT_SIZE: return setting.SetFontSize(ReadShort());
-    case H::EV_TALK_LINE_LENGTH: return setting.SetTextMaxLength(ReadShort());
-    case H::EV_TALK_LINE_COUNT: return GMessage::Instance()->SetLineCount(kind, ReadShort());
-    case H::EV_TALK_LINE_SPACE: return setting.SetLineSpace(GetReadEventFloatShort(3));
-    case H::EV_TALK_ALIGNMENT: return setting.SetAlignment(AlignmentOf(ReadShort()));
-    case H::EV_TALK_ALIGN_GEOMETORY: return setting.SetAlignGeometry(GetReadEventBool());
+    case H::EV_TALK_POSITION: return MoveText(*this, kind);
+    case H::EV_TALK_FONT_SIZE: return window.SetFontSize(kind, ReadShort());
+    case H::EV_TALK_LINE_LENGTH: return window.SetLineLength(kind, ReadShort());
+    case H::EV_TALK_LINE_COUNT: return window.SetLineCount(kind, ReadShort());
+    case H::EV_TALK_LINE_SPACE: return window.SetLineSpace(kind, GetReadEventFloatShort(THOUSANDTHS));
+    case H::EV_TALK_ALIGNMENT: return window.SetAlignment(kind, AlignmentOf(ReadShort()));
+    case H::EV_TALK_ALIGN_GEOMETORY: return window.SetAlignGeometry(kind, GetReadEventBool());
     case H::EV_TALK_WIDTH_OVER_MODE:
-      return setting.SetWidthOverMode(GetReadEventBool() ? eWidthOverMode::Wrap : eWidthOverMode::Overflow);
+      return window.SetWidthOverMode(kind, GetReadEventBool() ? eWidthOverMode::Wrap : eWidthOverMode::Overflow);
     case H::EV_TALK_HEIGHT_OVER_MODE:
-      return setting.SetHeightOverMode(GetReadEventBool() ? eHeightOverMode::Truncate : eHeightOverMode::Overflow);
-    case H::EV_TALK_DEFAULT_COLOR: return setting.SetDefaultColor(ListedColor(ReadShort()).value_or(setting.fontColor));
+      return window.SetHeightOverMode(kind, GetReadEventBool() ? eHeightOverMode::Truncate : eHeightOverMode::Overflow);
+    case H::EV_TALK_DEFAULT_COLOR:
+      if (const std::optional<Color> color = ListedColor(ReadShort())) window.SetDefaultColor(kind, *color);
+      return;
   }
 }
 
@@ -104,7 +104,7 @@ void AdventureEvent::PlayEventSelect() {
     case H::EV_SEL_SET: return OpenChoice(false, false);
     case H::EV_SEL_SET_FLAG: return OpenChoice(true, false);
     case H::EV_SEL_SET_SAME: return OpenChoice(false, true);
-    case H::EV_SEL_WAIT_TIME: return SelCtrl->TimeWaitOn(GetReadEventFloatShort(1));
+    case H::EV_SEL_WAIT_TIME: return SelCtrl->TimeWaitOn(GetReadEventFloatShort(TENTHS));
     case H::EV_SEL_WAIT:
       if (SelCtrl->SelectProc(jumpNumber)) RepeatCommand();
       return;

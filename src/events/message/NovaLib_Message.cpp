@@ -89,7 +89,7 @@ TextSettingClass* NovaLib_Message::GetTextSettingClass(int kind) {
 }
 
 void NovaLib_Message::SetLineCount(int kind, int count) {
-  if (TextSettingClass* setting = GetTextSettingClass(kind)) setting->SetLineCount(count);
+  Change(kind, &TextSettingClass::SetLineCount, count);
   if (kind == TEXT_KIND_MESSAGE) SetMessageRowMax();
 }
 
@@ -109,12 +109,12 @@ bool NovaLib_Message::IsLineOverfull(int width) {
 }
 
 float NovaLib_Message::GetTextWidth() {
-  const Text* text = messageSetting.TextClass();
+  const Text* text = HyText();
   return text ? text->PreferredWidth() : 0;
 }
 
 float NovaLib_Message::GetTextWidth(std::string_view other) {
-  const Text* text = messageSetting.TextClass();
+  const Text* text = HyText();
   return text ? text->WidthOf(other) : 0;
 }
 
@@ -134,7 +134,7 @@ void NovaLib_Message::SetMessageShadow(Color color, float x, float y, bool isAlp
 }
 
 void NovaLib_Message::ApplyShadow() {
-  Text* text = messageSetting.TextClass();
+  Text* text = HyText();
   if (!text) return;
   // A text fades its shadow with itself; one that must not follow makes up for that here.
   const float alpha = shadow.followsAlpha || text->color.a <= 0 ? shadow.color.a : shadow.color.a / text->color.a;

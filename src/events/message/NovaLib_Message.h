@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -34,6 +35,16 @@ class NovaLib_Message : public SingletonComponent<NovaLib_Message>, public Messa
 
   /// Null for a kind that is neither the title nor the message.
   TextSettingClass* GetTextSettingClass(int kind);
+  // These change a setting of the text of that kind, and do nothing for an unknown one.
+  void SetPosition(int kind, float x, float y) { Change(kind, &TextSettingClass::SetPosition, x, y); }
+  void SetFontSize(int kind, int size) { Change(kind, &TextSettingClass::SetFontSize, size); }
+  void SetLineLength(int kind, int length) { Change(kind, &TextSettingClass::SetTextMaxLength, length); }
+  void SetLineSpace(int kind, float space) { Change(kind, &TextSettingClass::SetLineSpace, space); }
+  void SetAlignment(int kind, Alignment anchor) { Change(kind, &TextSettingClass::SetAlignment, anchor); }
+  void SetAlignGeometry(int kind, bool is) { Change(kind, &TextSettingClass::SetAlignGeometry, is); }
+  void SetWidthOverMode(int kind, eWidthOverMode mode) { Change(kind, &TextSettingClass::SetWidthOverMode, mode); }
+  void SetHeightOverMode(int kind, eHeightOverMode mode) { Change(kind, &TextSettingClass::SetHeightOverMode, mode); }
+  void SetDefaultColor(int kind, Color color) { Change(kind, &TextSettingClass::SetDefaultColor, color); }
   /// Also resizes the display tables.
   void SetLineCount(int kind, int count);
   void SetMessageRowMax();
@@ -58,6 +69,16 @@ class NovaLib_Message : public SingletonComponent<NovaLib_Message>, public Messa
   void TextWindowHide();
   void TextWindowSetAlpha(float alpha);
 
+  // For a window that lets the player read back. This game's keeps no history, so its log is always empty.
+  virtual void SetBackTalk(int /*backMaxNumber*/, int /*rowNewMax*/ = 0) {}
+  virtual void ClearBackTalk() {}
+  virtual void SetBackLog(int /*logMaxNumber*/) {}
+  virtual void EntryBackLog() {}
+  virtual void ClearBackLog(bool /*isMake*/ = false) {}
+  virtual int GetBackLogCount() const { return 0; }
+  virtual std::optional<std::string> GetBackLog(int /*backNumber*/) const { return std::nullopt; }
+  virtual std::optional<std::string> GetBackLogTitle(int /*backNumber*/) const { return std::nullopt; }
+
   TextSettingClass titleSetting;
   TextSettingClass messageSetting;
   Ref<Image> tapWaitImage;
@@ -75,6 +96,12 @@ class NovaLib_Message : public SingletonComponent<NovaLib_Message>, public Messa
     bool followsAlpha = true;
   };
 
+  template <class... Values>
+  void Change(int kind, void (TextSettingClass::*set)(Values...), Values... values) {
+    if (TextSettingClass* setting = GetTextSettingClass(kind)) (setting->*set)(values...);
+  }
+  /// The message's text, which also does the breaking of Japanese lines.
+  Text* HyText() { return messageSetting.TextClass(); }
   void DrawChangedTexts();
   void ApplyShadow();
 

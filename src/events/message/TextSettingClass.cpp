@@ -39,15 +39,21 @@ void TextSettingClass::Set() {
   Text* text = TextClass();
   if (!text) return;
   text->GetNode().SetAnchoredPosition(position);
-  text->GetNode().SetSize(DrawRectSize());
+
   text->fontSize = fontSize;
   text->lineSpacing = lineSpace;
   text->alignment = textAlignment;
+  text->alignsByInk = isAlignGeometry;
   text->wrap = widthOverMode == eWidthOverMode::Wrap;
   text->truncate = heightOverMode == eHeightOverMode::Truncate;
   text->shrinkToFit = false;
   text->color = fontColor;
   text->takesTouches = false;
+  SetDrawRectSize();
+}
+
+void TextSettingClass::SetDrawRectSize() {
+  if (const Text* text = TextClass()) text->GetNode().SetSize(DrawRectSize());
 }
 
 Vec2 TextSettingClass::DrawRectSize() const {

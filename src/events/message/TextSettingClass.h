@@ -24,6 +24,8 @@ class TextSettingClass {
   /// Applies every setting.
   void Set();
   Vec2 DrawRectSize() const;
+  /// Sizes the text for its lines and their length.
+  void SetDrawRectSize();
 
   void SetPosition(float x, float y) { Change(position, Vec2(x, y)); }
   void SetFontSize(int size) { Change(fontSize, size); }

@@ -49,18 +49,18 @@ void sRichText::SetStart(eRichTextKind kind, int line, int index, int value) {
     Log::Error("A message asks for colour {}, which does not exist", value);
     return;
   }
-  Change* change = CurrentChange(line);
-  if (!change) return;
-  change->start = index;
-  change->kind |= static_cast<int>(kind);
-  if (kind == eRichTextKind::Color) change->color = value;
-  if (kind == eRichTextKind::Size) change->size = value;
+  Change* entry = CurrentChange(line);
+  if (!entry) return;
+  entry->changeStart = index;
+  entry->changeKind |= static_cast<int>(kind);
+  if (kind == eRichTextKind::Color) entry->changeColor = value;
+  if (kind == eRichTextKind::Size) entry->changeSize = value;
 }
 
 void sRichText::SetEnd(int line, int index) {
-  Change* change = CurrentChange(line);
-  if (!change) return;
-  change->end = index;
+  Change* entry = CurrentChange(line);
+  if (!entry) return;
+  entry->changeEnd = index;
   ++nowCount;
 }
 
@@ -69,7 +69,8 @@ void sRichText::SetLineReturn() {
     for (int span = 0; span < CHANGE_LENGTH; ++span) {
       Change& upper = changes[line][span];
       Change& lower = changes[line + 1][span];
-      if (upper.start >= 0 && upper.end < 0) lower = {0, lower.end, upper.kind, upper.color, upper.size};
+      if (upper.changeStart >= 0 && upper.changeEnd < 0)
+        lower = {0, lower.changeEnd, upper.changeKind, upper.changeColor, upper.changeSize};
       upper = lower;
     }
   }
@@ -83,15 +84,15 @@ std::string sRichText::SetMessage(std::span<const std::string> dispString) const
   for (int line = 0; line < LINE_LENGTH; ++line) {
     LineCopier copier(dispString[line]);
     for (int span = cursor; span < CHANGE_LENGTH; ++span) {
-      const Change& change = changes[line][span];
+      const Change& entry = changes[line][span];
       if (!open) {
-        if (change.start < 0) continue;
-        text += copier.UpTo(change.start) + change.OpeningTags();
-        open = &change;
+        if (entry.changeStart < 0) continue;
+        text += copier.UpTo(entry.changeStart) + entry.OpeningTags();
+        open = &entry;
         cursor = span;
       }
-      if (change.end < 0) break;
-      text += copier.UpTo(change.end) + open->ClosingTags();
+      if (entry.changeEnd < 0) break;
+      text += copier.UpTo(entry.changeEnd) + open->ClosingTags();
       open = nullptr;
     }
     text += copier.Rest();
@@ -103,10 +104,10 @@ std::string sRichText::SetMessage(std::span<const std::string> dispString) const
 
 std::string sRichText::Change::OpeningTags() const {
   std::string tags;
-  if (Has(eRichTextKind::Color)) tags += fmt::format("<color=#{}>", Util::colorListString[color]);
+  if (Has(eRichTextKind::Color)) tags += fmt::format("<color=#{}>", Util::colorListString[changeColor]);
   if (Has(eRichTextKind::Strong)) tags += "<b>";
   if (Has(eRichTextKind::Italic)) tags += "<i>";
-  if (Has(eRichTextKind::Size)) tags += fmt::format("<size={}>", size);
+  if (Has(eRichTextKind::Size)) tags += fmt::format("<size={}>", changeSize);
   return tags;
 }
 

@@ -33,15 +33,15 @@ class sRichText {
  private:
   /// What one span does on one line.
   struct Change {
-    bool Has(eRichTextKind style) const { return (kind & static_cast<int>(style)) != 0; }
+    bool Has(eRichTextKind style) const { return (changeKind & static_cast<int>(style)) != 0; }
     std::string OpeningTags() const;
     std::string ClosingTags() const;
 
-    int start = -1;
-    int end = -1;
-    int kind = 0;
-    int color = -1;
-    int size = -1;
+    int changeStart = -1;
+    int changeEnd = -1;
+    int changeKind = 0;
+    int changeColor = -1;
+    int changeSize = -1;
   };
 
   Change* CurrentChange(int line);

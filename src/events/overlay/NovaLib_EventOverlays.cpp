@@ -1,5 +1,4 @@
 // The system message and the caption, with their commands.
-#include <fmt/core.h>
 
 #include "engine/core/Log.h"
 #include "events/script/NovaLib_Event.h"
@@ -18,7 +17,7 @@ constexpr int COMMAND_BYTES = 2;
 
 void ReadWaitOption(NovaLib_Event& script, OverlayWait& wait) {
   const int option = script.ReadShort();
-  wait.SetOption(option, script.GetReadEventFloatShort(1));
+  wait.SetOption(option, script.GetReadEventFloatShort(NovaLib_Event::TENTHS));
 }
 
 void ShowTelop(NovaLib_Event& script) {
@@ -34,6 +33,16 @@ bool NovaLib_Event::MainProc() {
   return !(IsTelopEvent ? IsTelop : TelopProc());
 }
 
+void NovaLib_Event::InitSystemMessage() {
+  IsSysMes = IsSysMesEvent = false;
+  InitSystemMessageWaitOption();
+}
+
+void NovaLib_Event::InitTelop() {
+  IsTelop = IsTelopEvent = false;
+  InitTelopWaitOption();
+}
+
 void NovaLib_Event::SetSystemMessage(bool isEvent, const std::string& str, bool isActive, float time, int spriteKind,
                                      int fontSize) {
   if (spriteKind < 0 || spriteKind >= std::ssize(SystemMessageSprite)) {
@@ -44,6 +53,7 @@ void NovaLib_Event::SetSystemMessage(bool isEvent, const std::string& str, bool 
   IsSysMesEvent = isEvent;
   UIManager::Instance()->SetSystemMessage(str, isActive, SystemMessageSprite[spriteKind],
                                           fontSize == DEFAULT_FONT_SIZE ? SystemMessageDefFontSize : fontSize);
+  InitSystemMessageWaitOption();
   SysMesWait.Start(time);
 }
 
@@ -54,6 +64,7 @@ void NovaLib_Event::SetTelop(bool isEvent, const std::string& str, bool isActive
   IsTelop = true;
   IsTelopEvent = isEvent;
   UIManager::Instance()->SetTelop(str, isActive, x, y, w, h, a, *bandColor);
+  InitTelopWaitOption();
   TelopWait.Start(0);
 }
 

@@ -41,8 +41,8 @@ void NovaLib_Event::SetFadeColor(Color color) {
 
 void NovaLib_Event::PlayEventFade() {
   switch (PrevEventNumber) {
-    case H::EV_FAD_IN: FadeIn(GetReadEventFloatShort(1)); break;
-    case H::EV_FAD_OUT: FadeOut(GetReadEventFloatShort(1)); break;
+    case H::EV_FAD_IN: FadeIn(GetReadEventFloatShort(TENTHS)); break;
+    case H::EV_FAD_OUT: FadeOut(GetReadEventFloatShort(TENTHS)); break;
     case H::EV_FAD_SET_COLOR:
       if (const std::optional<Color> color = ListedColor(ReadShort())) SetFadeColor(*color);
       break;
@@ -53,12 +53,13 @@ void NovaLib_Event::PlayEventFlash() {
   if (PrevEventNumber != H::EV_FLASH) return;
   const std::optional<Color> first = ListedColor(ReadEvent(2));
   const std::optional<Color> second = ListedColor(ReadEvent(2));
-  const float time = GetReadEventFloatShort(1);
+  const float time = GetReadEventFloatShort(TENTHS);
   if (first && second) FlashSet(*first, *second, time, true);
 }
 
-void NovaLib_Event::FlashSet(Color first, Color /*second*/, float time, bool isOnce) {
-  FlashColor_0 = first;
+void NovaLib_Event::FlashSet(Color first, Color second, float time, bool isOnce) {
+  FlashNowColor = FlashColor_0 = first;
+  FlashColor_1 = second;
   IsFlash = true;
   IsFlashOnce = isOnce;
   FlashProcTime = time;
@@ -74,12 +75,15 @@ void NovaLib_Event::FlashProc() {
     IsFlash = false;
     UIManager::Instance()->SetUIActive(eUIKind::Canvas_Flash, false);
   } else if (IsFlashOnce) {
-    SetFlashColor(FlashColor_0.WithAlpha(Clamp01(timeLeft / FlashProcTime - FLASH_ALPHA_OFFSET)));
+    FlashNowColor.a = Clamp01(timeLeft / FlashProcTime - FLASH_ALPHA_OFFSET);
+    SetFlashColor(FlashNowColor);
   }
 }
 
+Image* NovaLib_Event::FlashImage() { return UIManager::Instance()->GetUI<Image>(eUIKind::Canvas_Flash); }
+
 void NovaLib_Event::SetFlashColor(Color color) {
-  if (Image* image = UIManager::Instance()->GetUI<Image>(eUIKind::Canvas_Flash)) image->color = color;
+  if (Image* image = FlashImage()) image->color = color;
 }
 
 }  // namespace vellmoor

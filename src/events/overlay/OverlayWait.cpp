@@ -19,9 +19,12 @@ unsigned BitOf(int option) { return option <= OPTION_COUNT ? 1u << (option - 1) 
 
 void OverlayWait::Start(float headStart) {
   WaitTimeSave = Time::Game() - headStart;
+  ShowTapWait(false);
+}
+
+void OverlayWait::InitOption() {
   WaitOption = BitOf(OPTION_TAP);
   WaitOptionValue = 0;
-  ShowTapWait(false);
 }
 
 void OverlayWait::SetOption(int option, float value) {

@@ -16,8 +16,10 @@ class OverlayWait {
 
   explicit OverlayWait(eUIKind canvas) : canvas(canvas) {}
 
-  /// Starts the clock `headStart` seconds in the past, with a tap as the only way out.
+  /// Starts the clock `headStart` seconds in the past.
   void Start(float headStart);
+  /// Leaves a tap as the only way out.
+  void InitOption();
   /// A positive option is switched on and a negative one off; `value` is the time-out in seconds.
   void SetOption(int option, float value);
   eDismissal Poll();

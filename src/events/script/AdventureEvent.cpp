@@ -69,7 +69,7 @@ void AdventureEvent::MessageProc(bool isMessageNext) {
   if (!extraSteps) return;
   const bool isTalkStart = window.IsTalkStart();
   if (isTalkStart) AutoNextCount = 0;
-  window.MessageProc(talkSpeed + *extraSteps, isMessageNext, CountAutoNext());
+  window.MessageProc(talkSpeed + *extraSteps, isMessageNext, IsAutoNext());
   window.DrawMessage();
   PlayTalkSounds(isTalkStart, window.IsTalkingNow);
 }
@@ -83,7 +83,7 @@ std::optional<int> AdventureEvent::TakeExtraSteps(bool isMessageNext) {
   return ToInt((std::exchange(TalkWaitTimeCount, 0.0f) - talkWaitTime) / talkWaitTime);
 }
 
-bool AdventureEvent::CountAutoNext() {
+bool AdventureEvent::IsAutoNext() {
   if (autoNextTime <= 0 || static_cast<float>(++AutoNextCount) < autoNextTime) return false;
   AutoNextCount = 0;
   return true;

@@ -48,7 +48,8 @@ class AdventureEvent : public NovaLib_Event {
  private:
   /// Steps beyond the usual that this frame has earned, or none while the next step is not due.
   std::optional<int> TakeExtraSteps(bool isMessageNext);
-  bool CountAutoNext();
+  /// Counts this step; true when the automatic advance falls on it.
+  bool IsAutoNext();
   void PlayTalkSounds(bool isTalkStart, bool isTalkingNow);
 
   void PlayEventTalk();

@@ -9,12 +9,14 @@ namespace {
 
 constexpr std::size_t DIRECTORY_ENTRY_SIZE = 6;
 
+std::string GetEventerName(ByteReader& reader) { return NovaLib_GSystem::GetEncodingString(reader.TakeUntil('\n')); }
+
 }  // namespace
 
 EventFile::EventFile(ByteView bytes) {
   ByteReader reader(bytes);
   const int count = reader.U8();
-  for (int i = 0; i < count; ++i) names.push_back(NovaLib_GSystem::GetEncodingString(reader.TakeUntil('\n')));
+  for (int i = 0; i < count; ++i) names.push_back(GetEventerName(reader));
   ByteReader::CheckRange(bytes.size(), reader.Position(), names.size() * DIRECTORY_ENTRY_SIZE);
   body = reader.TakeRest();
 }

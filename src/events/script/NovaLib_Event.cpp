@@ -26,6 +26,12 @@ void NovaLib_Event::Describe(Fields& fields) {
   fields("SystemMessageDefFontSize", SystemMessageDefFontSize);
 }
 
+void NovaLib_Event::OnCreate() {
+  CheckInstance();
+  InitSystemMessage();
+  InitTelop();
+}
+
 int NovaLib_Event::SetEventer(const std::string& file, const std::string& eventer) {
   return LoadInto(FindFreeSlot(0, LAST_SLOT), file, eventer);
 }
@@ -37,7 +43,7 @@ int NovaLib_Event::SetEventer(const std::string& file, const std::string& evente
 
 int NovaLib_Event::StartSetEventer(const std::string& file, const std::string& eventer, int flag) {
   if (!CheckFlag(flag)) return -1;
-  return SetEventer(file.empty() ? Running().fileName : file, eventer);
+  return SetEventer(file.empty() ? Running().eventerFileName : file, eventer);
 }
 
 bool NovaLib_Event::HasFreeSlot(eSceneKind kind) {
@@ -62,8 +68,8 @@ void NovaLib_Event::DeleteEventer(int slot) {
   if (nowSubEvent == slot) nowSubEvent = SUB_EVENT_CLOSED;
   slots[slot].isActive = false;
   slots[slot].eventer = {};
-  slots[slot].strings.clear();
-  StopUsingFile(slots[slot].fileName, slot);
+  slots[slot].eventStringData.clear();
+  StopUsingFile(slots[slot].eventerFileName, slot);
 }
 
 void NovaLib_Event::DeleteAllEventer() {
@@ -79,8 +85,9 @@ void NovaLib_Event::DeleteAllEventer(eSceneKind kind) {
 bool NovaLib_Event::IsEventActive(int slot) const { return slot >= 0 && slot <= LAST_SLOT && slots[slot].isActive; }
 
 bool NovaLib_Event::IsPlayingEventer(const std::string& file, const std::string& eventer) const {
-  return std::ranges::any_of(
-      slots, [&](const Slot& slot) { return slot.isActive && slot.fileName == file && slot.eventerName == eventer; });
+  return std::ranges::any_of(slots, [&](const Slot& slot) {
+    return slot.isActive && slot.eventerFileName == file && slot.eventerEventerName == eventer;
+  });
 }
 
 int NovaLib_Event::GetPlayingCount() const { return static_cast<int>(std::ranges::count_if(slots, &Slot::isActive)); }
@@ -145,7 +152,7 @@ NovaLib_Event::eStep NovaLib_Event::RunCommand(int command) {
 
 void NovaLib_Event::ReportScriptFault(const std::string& fault) const {
   const Slot& slot = slots[playingNumber];
-  Log::Error("Script {}/{}, byte {}: {}", slot.fileName, slot.eventerName, slot.commandPosition, fault);
+  Log::Error("Script {}/{}, byte {}: {}", slot.eventerFileName, slot.eventerEventerName, slot.commandPosition, fault);
 }
 
 bool NovaLib_Event::CheckFlag(int test) const {

@@ -18,6 +18,8 @@
 
 namespace vellmoor {
 
+class Image;
+
 /// The script interpreter: five slots of running eventers, the event flags, and the commands that any game needs
 /// (control, sound, system message, caption, fade, camera, flash). GEvent is the one instance.
 class NovaLib_Event : public SingletonComponent<NovaLib_Event> {
@@ -40,7 +42,11 @@ class NovaLib_Event : public SingletonComponent<NovaLib_Event> {
   static constexpr int SYS_MES_SP_DEFAULT = 0;
   static constexpr int SYS_MES_SP_WINDOW = 1;
 
+  // Decimal places of an operand.
+  static constexpr int TENTHS = 1, HUNDREDTHS = 2, THOUSANDTHS = 3;
+
   void Describe(Fields& fields) override;
+  void OnCreate() override;
 
   /// The per-frame step of the event windows; false while one of them holds the scene.
   virtual bool MainProc();
@@ -61,10 +67,10 @@ class NovaLib_Event : public SingletonComponent<NovaLib_Event> {
   bool IsEventActive(int slot) const;
   bool IsPlayingEventer(const std::string& file, const std::string& eventer) const;
   int GetPlayingCount() const;
-  const std::string& GetFileName(int slot) const { return slots.at(slot).fileName; }
-  const std::string& GetEventerName(int slot) const { return slots.at(slot).eventerName; }
+  const std::string& GetFileName(int slot) const { return slots.at(slot).eventerFileName; }
+  const std::string& GetEventerName(int slot) const { return slots.at(slot).eventerEventerName; }
   /// How many block calls deep the slot is.
-  int GetDeep(int slot) const { return static_cast<int>(slots.at(slot).returnPositions.size()); }
+  int GetDeep(int slot) const { return static_cast<int>(slots.at(slot).backupAddressFromSubEvent.size()); }
 
   // ---- Stepping
 
@@ -95,8 +101,8 @@ class NovaLib_Event : public SingletonComponent<NovaLib_Event> {
   std::string ReadEventString();
   bool GetReadEventBool() { return ReadEvent(1) == 1; }
   /// A signed value with 1 to 5 decimal places.
-  float GetReadEventFloatShort(int decimals = 2);
-  float GetReadEventFloatInt(int decimals = 2);
+  float GetReadEventFloatShort(int decimals = HUNDREDTHS);
+  float GetReadEventFloatInt(int decimals = HUNDREDTHS);
   /// Moves the read position back by `count` bytes.
   void ReverseNowEvent(int count);
   /// Makes the running command, operands and all, run again on the slot's next step.
@@ -128,6 +134,11 @@ class NovaLib_Event : public SingletonComponent<NovaLib_Event> {
   void SetSystemMessage(bool isEvent, const std::string& str, bool isActive, float time, int spriteKind, int fontSize);
   /// The band's two corners and its alpha are percentages; `color` indexes the colour list.
   void SetTelop(bool isEvent, const std::string& str, bool isActive, int x, int y, int w, int h, int a, int color);
+  /// Back to neither shown nor owned by a script.
+  void InitSystemMessage();
+  void InitTelop();
+  void InitSystemMessageWaitOption() { SysMesWait.InitOption(); }
+  void InitTelopWaitOption() { TelopWait.InitOption(); }
   void SetSystemMessageWaitOption(int option, float value) { SysMesWait.SetOption(option, value); }
   void SetTelopWaitOption(int option, float value) { TelopWait.SetOption(option, value); }
   /// One step; true while the overlay stays.
@@ -198,13 +209,14 @@ class NovaLib_Event : public SingletonComponent<NovaLib_Event> {
 
   struct Slot {
     bool isActive = false;
-    std::string fileName;
-    std::string eventerName;
+    std::string eventerFileName;
+    std::string eventerEventerName;
     Eventer eventer;
-    StringTable strings;
+    StringTable eventStringData;
     int readPosition = 0;
     int commandPosition = 0;
-    std::vector<int> returnPositions;
+    /// Where each open block call returns to.
+    std::vector<int> backupAddressFromSubEvent;
     // Waits outlive the eventer: the slot's next wait uses up what is left.
     int waitTimer = 0;
     float waitRealTimer = -1;
@@ -213,10 +225,10 @@ class NovaLib_Event : public SingletonComponent<NovaLib_Event> {
 
   struct OpenFile {
     /// Empty for a free entry.
-    std::string name;
-    std::optional<Bytes> data;
+    std::string openFileName;
+    std::optional<Bytes> openFileData;
     /// Bit n: slot n opened the file.
-    std::uint32_t use = 0;
+    std::uint32_t openFileUse = 0;
   };
 
   Slot& Running() { return slots[playingNumber]; }
@@ -250,6 +262,7 @@ class NovaLib_Event : public SingletonComponent<NovaLib_Event> {
   void PlayEventFade();
   void PlayEventCamera();
   void PlayEventFlash();
+  static Image* FlashImage();
   void SetFlashColor(Color color);
 
   std::array<Slot, EventMaxNumber> slots;
@@ -262,7 +275,9 @@ class NovaLib_Event : public SingletonComponent<NovaLib_Event> {
   bool IsFlashOnce = false;
   float FlashProcTime = 0;
   float FlashProcEndTime = 0;
-  Color FlashColor_0;
+  /// Only the first of the two colours is ever shown.
+  Color FlashColor_0, FlashColor_1;
+  Color FlashNowColor;
 };
 
 }  // namespace vellmoor

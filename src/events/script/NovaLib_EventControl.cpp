@@ -53,18 +53,18 @@ void NovaLib_Event::ms_EV_CALL_BLOCK() {
   const int block = ReadEvent(1);
   if (!CheckFlag(ReadShort())) return;
   if (GetDeep(playingNumber) == MAX_CALL_DEPTH) throw ScriptError("its block calls nest too deeply");
-  Running().returnPositions.push_back(Running().readPosition);
+  Running().backupAddressFromSubEvent.push_back(Running().readPosition);
   JumpToBlock(block);
 }
 
 void NovaLib_Event::ms_EV_BACK_BLOCK() {
   Slot& slot = Running();
-  if (slot.returnPositions.empty()) {
+  if (slot.backupAddressFromSubEvent.empty()) {
     slot.readPosition = 0;
     return;
   }
-  slot.readPosition = slot.returnPositions.back();
-  slot.returnPositions.pop_back();
+  slot.readPosition = slot.backupAddressFromSubEvent.back();
+  slot.backupAddressFromSubEvent.pop_back();
 }
 
 void NovaLib_Event::ms_EV_CHECK_NUMBER() {

@@ -18,7 +18,7 @@ int NovaLib_Event::OpenEventFile(const std::string& file) {
 }
 
 int NovaLib_Event::OpenEventFile(const std::string& file, std::optional<Bytes> bytes, int slot) {
-  const auto entry = std::ranges::find(openFiles, "", &OpenFile::name);
+  const auto entry = std::ranges::find(openFiles, "", &OpenFile::openFileName);
   if (file.empty() || entry == openFiles.end()) return -1;
   *entry = {file, std::move(bytes), UseBit(slot)};
   return static_cast<int>(entry - openFiles.begin());
@@ -26,7 +26,7 @@ int NovaLib_Event::OpenEventFile(const std::string& file, std::optional<Bytes> b
 
 int NovaLib_Event::GetEventFileData(const std::string& file, int slot, bool doMake) {
   if (file.empty()) return -1;
-  const auto entry = std::ranges::find(openFiles, file, &OpenFile::name);
+  const auto entry = std::ranges::find(openFiles, file, &OpenFile::openFileName);
   if (entry != openFiles.end()) return static_cast<int>(entry - openFiles.begin());
   return doMake ? OpenEventFile(file, NovaLib_GSystem::GetLoadResourceBuffer(file), slot) : -1;
 }
@@ -42,13 +42,13 @@ void NovaLib_Event::ReleaseEventFile(int entry) {
 void NovaLib_Event::StopUsingFile(const std::string& file, int slot) {
   const int entry = GetEventFileData(file, slot, false);
   if (entry < 0) return;
-  openFiles[entry].use &= ~UseBit(slot);
-  if (openFiles[entry].use == 0) ReleaseEventFile(entry);
+  openFiles[entry].openFileUse &= ~UseBit(slot);
+  if (openFiles[entry].openFileUse == 0) ReleaseEventFile(entry);
 }
 
 std::optional<EventFile> NovaLib_Event::ReadEventFile(const std::string& file, int slot) {
   const int entry = GetEventFileData(file, slot, true);
-  if (entry >= 0 && openFiles[entry].data) return EventFile(*openFiles[entry].data);
+  if (entry >= 0 && openFiles[entry].openFileData) return EventFile(*openFiles[entry].openFileData);
   if (!file.empty()) Log::Warning("The event file {} cannot be opened", file);
   return std::nullopt;
 }
@@ -61,7 +61,7 @@ bool NovaLib_Event::SetEventStringData(int slot, const std::string& file) {
     Log::Warning("The string table {} cannot be opened", name);
     return false;
   }
-  slots[slot].strings = ParseStringTable(*bytes, language == eLocaleLanguage::EN);
+  slots[slot].eventStringData = ParseStringTable(*bytes, language == eLocaleLanguage::EN);
   return true;
 }
 
@@ -72,11 +72,11 @@ int NovaLib_Event::LoadInto(int slot, const std::string& file, const std::string
     std::optional<Eventer> found = contents ? contents->Find(eventer) : std::nullopt;
     if (found && SetEventStringData(slot, file)) {
       Slot& loaded = slots[slot];
-      loaded.fileName = file;
-      loaded.eventerName = eventer;
+      loaded.eventerFileName = file;
+      loaded.eventerEventerName = eventer;
       loaded.eventer = std::move(*found);
       loaded.readPosition = 0;
-      loaded.returnPositions.clear();
+      loaded.backupAddressFromSubEvent.clear();
       loaded.isActive = true;
       return slot;
     }

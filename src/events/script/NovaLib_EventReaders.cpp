@@ -37,7 +37,7 @@ void NovaLib_Event::ReadBuffer(std::span<std::uint8_t> destination, int position
 
 std::string NovaLib_Event::ReadEventString() {
   const int line = ReadEvent(2);
-  const StringTable& strings = Running().strings;
+  const StringTable& strings = Running().eventStringData;
   if (line < 1 || line > std::ssize(strings)) {
     throw ScriptError(fmt::format("it names text {} of {}", line, strings.size()));
   }

@@ -16,8 +16,8 @@ std::vector<ImagePack::Entry> ReadEntries(ByteReader& reader, int count) {
 }
 
 void SetData(ImagePack& pack, ByteView block) {
-  for (const auto& entry : pack.entries) ByteReader::CheckRange(block.size(), entry.offset, entry.size);
-  pack.data.assign(block.begin(), block.end());
+  for (const auto& entry : pack.resourcePos) ByteReader::CheckRange(block.size(), entry.offset, entry.size);
+  pack.resourceData.assign(block.begin(), block.end());
 }
 
 }  // namespace
@@ -27,7 +27,7 @@ ImagePack ImagePack::Parse(ByteView file) {
   const std::size_t dataSize = reader.U32();
   const int count = reader.U16();
   ImagePack pack;
-  pack.entries = ReadEntries(reader, count);
+  pack.resourcePos = ReadEntries(reader, count);
   if (reader.Remaining() > dataSize) {
     throw FormatError(fmt::format("expected a data block of {} bytes, but found {}", dataSize, reader.Remaining()));
   }
@@ -39,16 +39,17 @@ ImagePack ImagePack::ParseNamed(ByteView file) {
   ByteReader reader(file);
   const int count = reader.U16();
   ImagePack pack;
-  for (int i = 0; i < count; ++i) pack.names.push_back(NovaLib_GSystem::GetEncodingString(reader.Take(reader.U8())));
+  for (int i = 0; i < count; ++i)
+    pack.resourceName.push_back(NovaLib_GSystem::GetEncodingString(reader.Take(reader.U8())));
   const std::size_t dataSize = reader.U32();
-  pack.entries = ReadEntries(reader, count);
+  pack.resourcePos = ReadEntries(reader, count);
   SetData(pack, reader.Take(dataSize));
   return pack;
 }
 
 std::optional<ByteView> ImagePack::Picture(int index) const {
-  if (index < 0 || std::cmp_greater_equal(index, entries.size())) return std::nullopt;
-  return ByteView(data).subspan(entries[index].offset, entries[index].size);
+  if (index < 0 || std::cmp_greater_equal(index, resourcePos.size())) return std::nullopt;
+  return ByteView(resourceData).subspan(resourcePos[index].offset, resourcePos[index].size);
 }
 
 }  // namespace vellmoor

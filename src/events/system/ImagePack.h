@@ -22,10 +22,10 @@ struct ImagePack {
   /// The picture file of an entry, or none for an index that the pack lacks.
   std::optional<ByteView> Picture(int index) const;
 
-  Bytes data;
-  std::vector<Entry> entries;
+  Bytes resourceData;
+  std::vector<Entry> resourcePos;
   /// Only a named pack has any.
-  std::vector<std::string> names;
+  std::vector<std::string> resourceName;
 };
 
 }  // namespace vellmoor

@@ -48,7 +48,7 @@ bool NovaLib_GSystem::SetPack(int slot, ByteView file, PackParser parse, std::st
   ResFree(slot);
   try {
     ImagePack pack = parse(file);
-    if (pack.names.empty()) pack.names = std::move(packs[slot].names);
+    if (pack.resourceName.empty()) pack.resourceName = std::move(packs[slot].resourceName);
     packs[slot] = std::move(pack);
     return true;
   } catch (const FormatError& error) {
@@ -58,12 +58,12 @@ bool NovaLib_GSystem::SetPack(int slot, ByteView file, PackParser parse, std::st
 }
 
 void NovaLib_GSystem::ResFree(int slot) {
-  if (IsSlot(slot)) packs[slot] = ImagePack{.names = std::move(packs[slot].names)};
+  if (IsSlot(slot)) packs[slot] = ImagePack{.resourceName = std::move(packs[slot].resourceName)};
 }
 
 int NovaLib_GSystem::GetResouceDataNumber(int slot, std::string_view name) const {
   if (!IsSlot(slot)) return -1;
-  const auto& names = packs[slot].names;
+  const auto& names = packs[slot].resourceName;
   const auto found = std::ranges::find(names, name);
   return found == names.end() ? -1 : static_cast<int>(found - names.begin());
 }

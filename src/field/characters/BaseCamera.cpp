@@ -57,7 +57,9 @@ void BaseCamera::SetZoom(float newZoom) {
   if (cameraObject) cameraObject->orthographicSize = NowOrthographicSize;
 }
 
-Task BaseCamera::SetZoomFade(float target, float time, std::function<void()> done) { return FadeZoom(this, target, time, std::move(done)); }
+Task BaseCamera::SetZoomFade(float target, float time, std::function<void()> done) {
+  return FadeZoom(this, target, time, std::move(done));
+}
 
 Task BaseCamera::SetRotation(int count, float time) { return Spin(this, count, time); }
 

@@ -81,7 +81,9 @@ const TileMap* BaseCharacterController::Map() {
 
 Rect BaseCharacterController::MapTestRect(Vec3 position) const {
   const CollisionBox box = CollisionBox::OnGrid(position, GetCollRect());
-  return {box.left + CharacterManager::COLL_CORRECT_X, box.bottom + CharacterManager::COLL_CORRECT_Y, box.right - box.left + CharacterManager::COLL_CORRECT_W, box.top - box.bottom + CharacterManager::COLL_CORRECT_H};
+  return {box.left + CharacterManager::COLL_CORRECT_X, box.bottom + CharacterManager::COLL_CORRECT_Y,
+          box.right - box.left + CharacterManager::COLL_CORRECT_W,
+          box.top - box.bottom + CharacterManager::COLL_CORRECT_H};
 }
 
 bool BaseCharacterController::IsCollisionMap(Vec3 position) {
@@ -91,7 +93,8 @@ bool BaseCharacterController::IsCollisionMap(Vec3 position) {
   const Vec2 spacing = area.Size() / (DO_COLL_MAP_DIVISION - 1.f);
   for (int i = 0; i < DO_COLL_MAP_DIVISION; ++i)
     for (int j = 0; j < DO_COLL_MAP_DIVISION; ++j)
-      if ((tiles->CollisionAt(area.Min() + spacing * Vec2(i, j)) & ~TileMap::kOverlay) != TileMap::kPassable) return true;
+      if ((tiles->CollisionAt(area.Min() + spacing * Vec2(i, j)) & ~TileMap::kOverlay) != TileMap::kPassable)
+        return true;
   return false;
 }
 
@@ -100,14 +103,17 @@ bool BaseCharacterController::IsCollisionMap(Vec3 position) {
 void BaseCharacterController::UpdateDirectionAnimation(Vec3 direction) {
   if (!animCtrl) return;
   animCtrl->isPlaying = isIdleAnimation;
-  if (isIdleAnimation && (std::abs(direction.x) > kShortestTurn || std::abs(direction.y) > kShortestTurn)) animCtrl->SetDirection(Vec2(direction));
+  if (isIdleAnimation && (std::abs(direction.x) > kShortestTurn || std::abs(direction.y) > kShortestTurn))
+    animCtrl->SetDirection(Vec2(direction));
 }
 
 void BaseCharacterController::UpdateDirectionAnimation() {
   if (!IsMoveDirHolding) UpdateDirectionAnimation(MoveDirection);
 }
 
-bool BaseCharacterController::IsVisible() const { return animCtrl && animCtrl->renderer && animCtrl->renderer->IsEnabled(); }
+bool BaseCharacterController::IsVisible() const {
+  return animCtrl && animCtrl->renderer && animCtrl->renderer->IsEnabled();
+}
 
 void BaseCharacterController::SetVisible(bool isVisible) {
   if (animCtrl && animCtrl->renderer) animCtrl->renderer->SetEnabled(isVisible);

@@ -172,7 +172,9 @@ BaseCharacterController* CharacterManager::FindFront(eCharacterKind kind, int pa
   return front ? front : At(CtrlSub, GetSubPlayerLength() - 1);
 }
 
-std::optional<CharacterManager::FrontState> CharacterManager::GetFrontPlayerMoveState(eCharacterKind kind, int partyNumber, bool isTargetFront) const {
+std::optional<CharacterManager::FrontState> CharacterManager::GetFrontPlayerMoveState(eCharacterKind kind,
+                                                                                      int partyNumber,
+                                                                                      bool isTargetFront) const {
   const BaseCharacterController* front = isTargetFront ? FindFront(kind, partyNumber) : nullptr;
   if (!front) front = CtrlMain;
   if (!front) return std::nullopt;
@@ -183,7 +185,9 @@ std::optional<CharacterManager::FrontState> CharacterManager::GetFrontPlayerMove
 
 // Where everybody is
 
-float CharacterManager::GetMainPlayerMoveSpeed() const { return CtrlMain && CtrlMain->moveCtrl ? CtrlMain->moveCtrl->GetMoveSpeedNotInit() : 0; }
+float CharacterManager::GetMainPlayerMoveSpeed() const {
+  return CtrlMain && CtrlMain->moveCtrl ? CtrlMain->moveCtrl->GetMoveSpeedNotInit() : 0;
+}
 
 Vec3 CharacterManager::GetMainPlayerPosition() const { return PositionOf(CtrlMain); }
 
@@ -192,17 +196,24 @@ ExRect CharacterManager::GetMainPlayerCollRect() const { return RectOf(CtrlMain)
 ExRect CharacterManager::GetMainPlayerFrontCheckRect() {
   if (!CtrlMain) return {};
   if (!mainPlayerFrontRect) mainPlayerFrontRect = CtrlMain->GetFrontCheckRect();
-  return CtrlMain->IsFrontCheck ? *mainPlayerFrontRect : ExRect(mainPlayerFrontRect->marginX, mainPlayerFrontRect->marginY, 0, 0);
+  return CtrlMain->IsFrontCheck ? *mainPlayerFrontRect
+                                : ExRect(mainPlayerFrontRect->marginX, mainPlayerFrontRect->marginY, 0, 0);
 }
 
 ExRect CharacterManager::GetSubPlayerCollRect(int index) const { return RectOf(At(CtrlSub, index)); }
 
 Vec3 CharacterManager::GetSubPlayerPosition(int index) const { return PositionOf(At(CtrlSub, index)); }
 
-ExRect CharacterManager::GetNonPlayerCollRect(int index) const { return RectOf(GetCharCtrlClass(static_cast<int>(eCharacterKind::Non), index)); }
+ExRect CharacterManager::GetNonPlayerCollRect(int index) const {
+  return RectOf(GetCharCtrlClass(static_cast<int>(eCharacterKind::Non), index));
+}
 
-Vec3 CharacterManager::GetNonPlayerPosition(int index) const { return GetCharacterPosition(static_cast<int>(eCharacterKind::Non), index); }
+Vec3 CharacterManager::GetNonPlayerPosition(int index) const {
+  return GetCharacterPosition(static_cast<int>(eCharacterKind::Non), index);
+}
 
-Vec3 CharacterManager::GetCharacterPosition(int type, int index) const { return PositionOf(GetCharCtrlClass(type, index)); }
+Vec3 CharacterManager::GetCharacterPosition(int type, int index) const {
+  return PositionOf(GetCharCtrlClass(type, index));
+}
 
 }  // namespace vellmoor

@@ -16,7 +16,7 @@ namespace vellmoor {
 
 namespace {
 
-bool RunsInto(const CollisionBox& step, const BaseCharacterController& other) {
+bool DoPlayerCollision(const CollisionBox& step, const BaseCharacterController& other) {
   return other.GetNode().IsActiveSelf() && other.isColl && step.Overlaps(CollisionBox::StepOf(other));
 }
 
@@ -26,6 +26,12 @@ std::optional<CollisionBox> BalloonArea(const EventerData& data) {
   const auto [rect, position] = data.GetRectAction(data.rectSetting.selfTrigger);
   if (rect.IsEmpty()) return std::nullopt;
   return CollisionBox::Centred(position, rect);
+}
+
+/// Only testing, the leader's step must touch the area; a balloon shows for whatever lies ahead.
+bool DoFrontEventCollision(const BaseCharacterController& leader, const CollisionBox& area, bool isCollCheckOnly) {
+  if (isCollCheckOnly) return CollisionBox::StepOf(leader).Brushes(area);
+  return CollisionBox::Ahead(leader.Position(), leader.GetAnimDirection()).Overlaps(area);
 }
 
 void ShowBalloon(EmotionController* balloon, bool isShown) {
@@ -39,7 +45,9 @@ bool CharacterManager::CheckCollisionOtherPlayer(const BaseCharacterController& 
   if (!self.isColl || self.IsInLine()) return false;
   if (self.CharaKind == BaseCharacterController::eCharacterKind::Main) return IsLeaderBlocked(self);
   const CollisionBox step = CollisionBox::StepOf(self);
-  const auto blocks = [&](const BaseCharacterController* other) { return other != &self && RunsInto(step, *other); };
+  const auto blocks = [&](const BaseCharacterController* other) {
+    return other != &self && DoPlayerCollision(step, *other);
+  };
   return std::ranges::any_of(Party(), blocks) || std::ranges::any_of(Live(CtrlNon), blocks);
 }
 
@@ -47,7 +55,7 @@ bool CharacterManager::IsLeaderBlocked(const BaseCharacterController& leader) {
   if (DebugController::Instance()->IsDebugMainPlayerColl) return false;
   const CollisionBox step = CollisionBox::StepOf(leader);
   for (NonPlayerController* other : Live(CtrlNon)) {
-    if (other->IsNowFrontTraking() || !RunsInto(step, *other)) continue;
+    if (other->IsNowFrontTraking() || !DoPlayerCollision(step, *other)) continue;
     if (!IsFieldItemAlive || !other->IsCheckCollisionItem()) return true;
     other->OriginalMethod();
   }
@@ -57,12 +65,11 @@ bool CharacterManager::IsLeaderBlocked(const BaseCharacterController& leader) {
 bool CharacterManager::CheckMainFrontEventRect(bool isCollCheckOnly) {
   IsAllEventIconHide = false;
   if (!CtrlMain) return false;
-  const CollisionBox step = CollisionBox::StepOf(*CtrlMain);
-  const CollisionBox ahead = CollisionBox::Ahead(CtrlMain->Position(), CtrlMain->GetAnimDirection());
+
   for (FiledEventer* eventer : Live(CtrlEventer)) {
     const std::optional<CollisionBox> area = BalloonArea(eventer->EvData);
     if (!area) continue;
-    const bool isHit = (isCollCheckOnly ? step.Brushes(*area) : ahead.Overlaps(*area)) && eventer->EvData.IsCheckIconShow_2();
+    const bool isHit = DoFrontEventCollision(*CtrlMain, *area, isCollCheckOnly) && eventer->EvData.IsCheckIconShow_2();
     if (!isCollCheckOnly) {
       ShowBalloon(eventer->EmoCtrl, isHit);
     } else if (isHit) {

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "events/GEvent.h"
 #include "field/FieldScene.h"
+#include "field/FieldSupport.h"
 #include "field/characters/CharacterManager.h"
 #include "field/characters/CollisionBox.h"
 #include "field/characters/LiveList.h"
@@ -16,12 +17,11 @@ namespace vellmoor {
 
 namespace {
 
-constexpr int kEndOfList = -1, kEndOfRecord = -999;
+using namespace field_support;
 
-FieldScene& FieldForRecords() {
-  FieldScene* field = FieldScene::Current();
-  if (!field) throw ScriptError("encounter records need the field");
-  return *field;
+bool DoEncountCollision(const CollisionBox& step, const EncountData& zone) {
+  const Node& node = zone.GetNode();
+  return node.IsActiveSelf() && step.Overlaps(CollisionBox::Swept(node.position, node.position, zone.CollRect));
 }
 
 bool StartEncounter(int key, bool isEvent) {
@@ -37,21 +37,20 @@ bool StartEncounter(int key, bool isEvent) {
 }  // namespace
 
 void CharacterManager::CreateEncountData(GEvent& engine) {
-  FieldScene& field = FieldForRecords();
+  FieldScene& field = RequireLoader(FieldScene::Current());
   EncountListClear();
-  engine.ReadShort();  // Every list opens with a word that nothing needs.
-  for (int map; (map = engine.ReadShort()) != kEndOfList;) {
-    if (map == OriginalGameData::Instance()->UserMapID()) {
+  ForEachRecord(engine, [&](int map) {
+    if (map == Data().UserMapID()) {
       auto* zone = field.encountDataPre.Instantiate(field.encParent)->GetComponent<EncountData>();
       zone->SetData(engine);
       EntryEncountData(zone);
     }
-    while (engine.ReadShort() != kEndOfRecord) continue;
-  }
+    ReadWordsUntil(engine, kRecordEnd);
+  });
 }
 
 void CharacterManager::CreateEncountTable(GEvent& engine) {
-  FieldScene& field = FieldForRecords();
+  FieldScene& field = RequireLoader(FieldScene::Current());
   std::vector<int> keys;
   for (const EncountData* zone : Live(CtrlEncounter))
     if (std::ranges::count(keys, zone->CtrlIndex) == 0) keys.push_back(zone->CtrlIndex);
@@ -62,9 +61,7 @@ bool CharacterManager::CheckEncountArea() {
   if (!CtrlMain) return false;
   const CollisionBox step = CollisionBox::StepOf(*CtrlMain);
   for (EncountData* zone : Live(CtrlEncounter)) {
-    const Node& node = zone->GetNode();
-    if (node.IsActiveSelf() && step.Overlaps(CollisionBox::Swept(node.position, node.position, zone->CollRect)))
-      return zone->CheckRndCount() && StartEncounter(zone->CtrlIndex, false);
+    if (DoEncountCollision(step, *zone)) return zone->CheckRndCount() && StartEncounter(zone->CtrlIndex, false);
   }
   return false;
 }

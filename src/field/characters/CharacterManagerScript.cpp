@@ -109,7 +109,8 @@ bool CharacterManager::SetCharacterPosition(int type, int index, int x, int y) {
   if (!character) return true;
   Node& node = character->GetNode();
   const Vec3 place = ChipCenter({x, y});
-  const Vec3 oldPlace = std::exchange(node.position, place), oldTarget = std::exchange(character->MoveTargetPosition, place);
+  const Vec3 oldPlace = std::exchange(node.position, place),
+             oldTarget = std::exchange(character->MoveTargetPosition, place);
   if (node.IsActiveSelf() && CheckCollisionOtherPlayer(*character)) {
     node.position = oldPlace;
     character->MoveTargetPosition = oldTarget;
@@ -210,7 +211,8 @@ void CharacterManager::ChangePartyNumber(int type, int index, int num) {
 
 void CharacterManager::DelParty(int id) {
   const auto followers = Live(CtrlSub);
-  const auto found = std::find_if(followers.rbegin(), followers.rend(), [&](auto* member) { return member->CharaDataListID == id; });
+  const auto found =
+      std::find_if(followers.rbegin(), followers.rend(), [&](auto* member) { return member->CharaDataListID == id; });
   if (found == followers.rend()) return;
   const SubPlayerController& leaver = **found;
   for (SubPlayerController* follower : followers)

@@ -19,7 +19,8 @@ CollisionBox Around(Vec2 centre, const ExRect& rect) {
 }
 
 CollisionBox Shrunk(const CollisionBox& box) {
-  return {box.left + CharacterManager::COLL_CORRECT_X, box.bottom + CharacterManager::COLL_CORRECT_Y, box.right + CharacterManager::COLL_CORRECT_W, box.top + CharacterManager::COLL_CORRECT_H};
+  return {box.left + CharacterManager::COLL_CORRECT_X, box.bottom + CharacterManager::COLL_CORRECT_Y,
+          box.right + CharacterManager::COLL_CORRECT_W, box.top + CharacterManager::COLL_CORRECT_H};
 }
 
 }  // namespace
@@ -31,7 +32,8 @@ CollisionBox CollisionBox::OnGrid(Vec3 position, const ExRect& rect) {
 
 CollisionBox CollisionBox::Swept(Vec3 from, Vec3 to, const ExRect& rect) {
   const CollisionBox a = OnGrid(from, rect), b = OnGrid(to, rect);
-  return Shrunk({std::min(a.left, b.left), std::min(a.bottom, b.bottom), std::max(a.right, b.right), std::max(a.top, b.top)});
+  return Shrunk(
+      {std::min(a.left, b.left), std::min(a.bottom, b.bottom), std::max(a.right, b.right), std::max(a.top, b.top)});
 }
 
 CollisionBox CollisionBox::StepOf(const BaseCharacterController& character) {
@@ -52,7 +54,8 @@ CollisionBox CollisionBox::Ahead(Vec3 position, Vec2 facing) {
 }
 
 bool CollisionBox::Brushes(const CollisionBox& other) const {
-  return other.left <= right + kInset && other.right >= left - kInset && other.top <= top + kInset && other.bottom >= bottom - kInset;
+  return other.left <= right + kInset && other.right >= left - kInset && other.top <= top + kInset &&
+         other.bottom >= bottom - kInset;
 }
 
 }  // namespace vellmoor

@@ -20,7 +20,9 @@ struct CollisionBox {
   /// Where the leader notices eventers: three chips wide, and a chip and a half ahead.
   static CollisionBox Ahead(Vec3 position, Vec2 facing);
 
-  bool Overlaps(const CollisionBox& other) const { return right > other.left && left <= other.right && top > other.bottom && bottom <= other.top; }
+  bool Overlaps(const CollisionBox& other) const {
+    return right > other.left && left <= other.right && top > other.bottom && bottom <= other.top;
+  }
   /// `other` lies between this box's bottom and top, and at least touches it across.
   bool Brushes(const CollisionBox& other) const;
 

@@ -12,10 +12,14 @@ enum class eDirection { Up, Down, Right, Left };
 
 inline const Vec3 kUpward{0, 1, 0}, kDownward{0, -1, 0}, kRightward{1, 0, 0}, kLeftward{-1, 0, 0};
 
-inline bool IsDirection(int number) { return number >= static_cast<int>(eDirection::Up) && number <= static_cast<int>(eDirection::Left); }
+inline bool IsDirection(int number) {
+  return number >= static_cast<int>(eDirection::Up) && number <= static_cast<int>(eDirection::Left);
+}
 
 /// Zero for a number that is no direction.
-inline Vec3 DirectionVector(int number) { return IsDirection(number) ? std::array{kUpward, kDownward, kRightward, kLeftward}[number] : Vec3(); }
+inline Vec3 DirectionVector(int number) {
+  return IsDirection(number) ? std::array{kUpward, kDownward, kRightward, kLeftward}[number] : Vec3();
+}
 
 inline bool IsZero(Vec3 vector) { return Equal(vector, Vec3()); }
 

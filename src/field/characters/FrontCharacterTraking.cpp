@@ -14,7 +14,6 @@ using eMoveState = BaseCharacterController::eMoveState;
 
 /// A little under a chip: closer than this is the same row or column.
 constexpr float kSameChip = 0.23f;
-constexpr int kAxisX = 0, kAxisY = 1;
 
 Vec2 Gap(Vec3 a, Vec3 b) { return {std::abs(a.x - b.x), std::abs(a.y - b.y)}; }
 
@@ -55,15 +54,28 @@ bool FrontCharacterTraking::MustWait(Vec2 gap) {
 /// Closes the larger gap first. Zero when level with the target; straight on when neither axis will do.
 Vec3 FrontCharacterTraking::ChooseDirection(BaseCharacterController& ctrl, Vec3 target, Vec2 gap) {
   IsOver = gap.x >= kSameChip && gap.y >= kSameChip;
-  const Vec3 position = ctrl.Position();
-  for (const int axis : gap.x < gap.y ? std::array{kAxisY, kAxisX} : std::array{kAxisX, kAxisY}) {
-    if (gap[axis == kAxisX ? kAxisY : kAxisX] >= kSameChip && !IsOver) continue;
-    Vec3 direction;
-    if (position[axis] == target[axis]) return direction;
-    direction[axis] = position[axis] < target[axis] ? 1 : -1;
-    if (IsTargetFront || !ctrl.IsCollisionMap(position + direction * kChipSize)) return direction;
-  }
-  return ctrl.MoveDirection;
+  std::optional<Vec3> first = CheckSignXMove(ctrl, target, gap.y), second = CheckSignYMove(ctrl, target, gap.x);
+  if (gap.x < gap.y) std::swap(first, second);
+  return first.value_or(second.value_or(ctrl.MoveDirection));
+}
+
+std::optional<Vec3> FrontCharacterTraking::CheckSignXMove(BaseCharacterController& ctrl, Vec3 target,
+                                                          float gapY) const {
+  return StepToward(ctrl, target.x - ctrl.Position().x, kRightward, gapY);
+}
+
+std::optional<Vec3> FrontCharacterTraking::CheckSignYMove(BaseCharacterController& ctrl, Vec3 target,
+                                                          float gapX) const {
+  return StepToward(ctrl, target.y - ctrl.Position().y, kUpward, gapX);
+}
+
+std::optional<Vec3> FrontCharacterTraking::StepToward(BaseCharacterController& ctrl, float offset, Vec3 axis,
+                                                      float otherGap) const {
+  if (otherGap >= kSameChip && !IsOver) return std::nullopt;
+  if (offset == 0) return Vec3();
+  const Vec3 direction = offset > 0 ? axis : -axis;
+  if (!IsTargetFront && ctrl.IsCollisionMap(ctrl.Position() + direction * kChipSize)) return std::nullopt;
+  return direction;
 }
 
 }  // namespace vellmoor

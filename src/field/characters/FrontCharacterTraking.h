@@ -1,6 +1,8 @@
 // Steers a member of the party's line after the one in front of it.
 #pragma once
 
+#include <optional>
+
 #include "engine/core/Math.h"
 
 namespace vellmoor {
@@ -24,6 +26,10 @@ class FrontCharacterTraking {
  private:
   bool MustWait(Vec2 gap);
   Vec3 ChooseDirection(BaseCharacterController& ctrl, Vec3 target, Vec2 gap);
+  // The way to the target along one axis: zero when level with it, and nothing when that axis will not do.
+  std::optional<Vec3> CheckSignXMove(BaseCharacterController& ctrl, Vec3 target, float gapY) const;
+  std::optional<Vec3> CheckSignYMove(BaseCharacterController& ctrl, Vec3 target, float gapX) const;
+  std::optional<Vec3> StepToward(BaseCharacterController& ctrl, float offset, Vec3 axis, float otherGap) const;
 };
 
 }  // namespace vellmoor

@@ -60,7 +60,8 @@ void MainPlayerController::BeginStep() {
 bool MainPlayerController::TurnBack(Vec3 newPosition) {
   const Vec3 axis = AxisOf(MoveDirection);
   if (IsMoveMapCollChangeDir || IsZero(NextMoveDirection) || Equal(Normalized(NextMoveDirection), axis)) return false;
-  if (DistanceAlong(MoveTargetPosition - newPosition, axis) <= CharacterManager::Instance()->MoveChangeDirDis()) return false;
+  if (DistanceAlong(MoveTargetPosition - newPosition, axis) <= CharacterManager::Instance()->MoveChangeDirDis())
+    return false;
   GetNode().position = MoveTargetPosition -= axis * kChipSize;
   return true;
 }
@@ -76,7 +77,8 @@ BaseCharacterController::Arrival MainPlayerController::OnArrive() {
 
 bool MainPlayerController::IsCheckEncount() const {
   CharacterManager& characters = *CharacterManager::Instance();
-  return !DebugController::Instance()->IsDebugEncountCansel && !characters.IsNonEncount && characters.CheckEncountArea();
+  return !DebugController::Instance()->IsDebugEncountCansel && !characters.IsNonEncount &&
+         characters.CheckEncountArea();
 }
 
 // Walls
@@ -97,7 +99,8 @@ bool MainPlayerController::IsCollisionMap(Vec3 position) {
 bool MainPlayerController::DoCollision() {
   if (!BaseCharacterController::DoCollision()) return false;
   const Vec3 direction = Normalized(PrevMoveDirection);
-  if (FrontCollDirSave == -1 && Equal(direction, Normalized(FrontCollDirSaveVec))) CollisionToNPCPlaySe(Position(), direction);
+  if (FrontCollDirSave == -1 && Equal(direction, Normalized(FrontCollDirSaveVec)))
+    CollisionToNPCPlaySe(Position(), direction);
   return true;
 }
 

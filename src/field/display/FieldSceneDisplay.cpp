@@ -22,11 +22,22 @@ namespace {
 
 constexpr int kRising = 1, kFalling = -1;
 constexpr float kNoFade = -1;
+constexpr float kClockwiseTurn = -360;
+constexpr int kNoItem = -1;
 
 template <class T>
 T* FieldWidget(const std::string& path) {
   return Ui().GetUIChild<T>(eUIKind::Canvas_Field, path);
 }
+
+Text* StarCountText() { return FieldWidget<Text>(FSH::STAR_COUNT_PATH); }
+Image* ItemButtonImage() { return FieldWidget<Image>(FSH::ITEM_BUTOTN_PATH); }
+CanvasGroup* ChapterGroupMin() { return FieldWidget<CanvasGroup>(FSH::FIELD_CHAPTER_PATH); }
+
+// The parts of a chapter banner, of which the field and the big map have one each.
+Text& ChapterText(const Node& banner) { return *banner.Find<Text>(FSH::CHAPTER_TEXT_PATH); }
+Node& ChapterRect(const Node& banner) { return *banner.Find(FSH::CHAPTER_GAUGE_PATH); }
+ScrollText& ChapterScroll(const Node& banner) { return *banner.Find<ScrollText>(FSH::CHAPTER_SCROLL_TEXT_PATH); }
 
 /// The small chapter's text on one line.
 std::string GoalLine(int row) {
@@ -48,7 +59,7 @@ void FieldScene::TimerSet() {
 }
 
 void FieldScene::SetStartCountText() {
-  if (auto* count = FieldWidget<Text>(FSH::STAR_COUNT_PATH)) count->text = std::to_string(Data().HeroPoint());
+  if (Text* count = StarCountText()) count->text = std::to_string(Data().HeroPoint());
 }
 
 void FieldScene::TimerProc(bool isInit) {
@@ -59,7 +70,7 @@ void FieldScene::TimerProc(bool isInit) {
   const auto [isRunning, isAdded] = Data().HRPRecProc();
   if (isRunning) {
     if (isEx[IS_TIMER_FLASH]) TimerFlashProc();
-    StarTimerSecondRotate(static_cast<float>(Data().HRPRecCount) / GDH::HRP_REC_COUNT * -360);
+    StarTimerSecondRotate(static_cast<float>(Data().HRPRecCount) / GDH::HRP_REC_COUNT * kClockwiseTurn);
     if (!isEx[IS_HRP_PROC_PREV]) StarTimerChangeColor(TimerDefaultColor);
   } else if (isInit || isEx[IS_HRP_PROC_PREV]) {
     StarTimerSecondRotate(0);
@@ -102,23 +113,28 @@ void FieldScene::MenuButtonSetState(bool isActive) {
   if (!MenuButton) MenuButton = FieldWidget<Button>(FSH::MENU_BUTTON_PATH);
   float& fadeEnd = exDataf[F_MENU_BUTTON_FAD];
   if (MenuButton->interactable != isActive) {
-    MenuButton->interactable = isActive;
-    if (!isActive) ButtonFlashManager::Instance()->SetFlashEnable(MenuButton, false);
+    MenuButtonSetInteractable(isActive);
+    if (!isActive) MenuButtonSetFlash(false);
     fadeEnd = Time::Game() + MenuButtonFadeSpeed;
   }
   if (fadeEnd == kNoFade) return;
 
   const float done = Progress(MenuButtonFadeSpeed - (fadeEnd - Time::Game()), MenuButtonFadeSpeed);
-  MenuButton->disabledColor.a = Lerp(MenuButtonFadeMin, 1, isActive ? done : 1 - done);
+  MenuButtonSetColor(Lerp(MenuButtonFadeMin, 1, isActive ? done : 1 - done));
   if (done < 1) return;
   fadeEnd = kNoFade;
-  if (isActive) ButtonFlashManager::Instance()->SetFlashEnable(MenuButton, true);
+  if (isActive) MenuButtonSetFlash(true);
 }
 
+void FieldScene::MenuButtonSetColor(float alpha) { MenuButton->disabledColor.a = alpha; }
+void FieldScene::MenuButtonSetFlash(bool isOn) { ButtonFlashManager::Instance()->SetFlashEnable(MenuButton, isOn); }
+void FieldScene::MenuButtonSetInteractable(bool isOn) { MenuButton->interactable = isOn; }
+
 void FieldScene::SetItemButton() {
-  if (Data().UserSelectItem() != -1 && Data().GetItem(Data().UserSelectItem(), false) <= 0) Data().SetUserSelectItem(-1);
+  if (Data().UserSelectItem() != kNoItem && Data().GetItem(Data().UserSelectItem(), false) <= 0)
+    Data().SetUserSelectItem(kNoItem);
   const int item = Data().UserSelectItem();
-  FieldWidget<Image>(FSH::ITEM_BUTOTN_PATH)->sprite = item == -1 ? ItemSpriteNonSelect : ItemPicture(item);
+  ItemButtonImage()->sprite = item == kNoItem ? ItemSpriteNonSelect : ItemPicture(item);
 }
 
 void FieldScene::SetChapter(bool isMin) {
@@ -129,15 +145,14 @@ void FieldScene::SetChapter(bool isMin) {
   Data().SetUserChapter(chapter + 1);
   Data().SetUserChapterSmall(goal);
 
-  CanvasGroup* group = isMin ? FieldWidget<CanvasGroup>(FSH::FIELD_CHAPTER_PATH)
-                             : Ui().GetUI<CanvasGroup>(eUIKind::Canvas_BigMap);
+  CanvasGroup* group = isMin ? ChapterGroupMin() : Ui().GetUI<CanvasGroup>(eUIKind::Canvas_BigMap);
   if (isMin) group->alpha = Data().SysMapAlpha();
   const Node& banner = group->GetNode();
-  banner.Find<Text>(FSH::CHAPTER_TEXT_PATH)->text = Util::StringReplace(
-      LocaleTextNames::GetLocaleText(LocaleTextNames::UTIL_CHAPTER_ID), "【数値】", std::to_string(chapter + 1));
-  Node& bar = *banner.Find(FSH::CHAPTER_GAUGE_PATH);
+  ChapterText(banner).text = Util::StringReplace(LocaleTextNames::GetLocaleText(LocaleTextNames::UTIL_CHAPTER_ID),
+                                                 "【数値】", std::to_string(chapter + 1));
+  Node& bar = ChapterRect(banner);
   bar.SetSize({Data().GetChapterProgress(chapter) / 100.f * bar.Parent()->Size().x, bar.Size().y});
-  banner.Find<ScrollText>(FSH::CHAPTER_SCROLL_TEXT_PATH)->SetText(GoalLine(goal));
+  ChapterScroll(banner).SetText(GoalLine(goal));
 }
 
 bool FieldScene::IsCehckUpdateChapter() const {

@@ -19,6 +19,7 @@ using namespace field_support;
 
 namespace {
 
+CanvasGroup& MinimapGroup() { return *Ui().GetUIChild<CanvasGroup>(eUIKind::Canvas_Field, FSH::FIELD_MINIMAP_PATH); }
 Image& BigMapImage(const char* path) { return *Ui().GetUIChild<Image>(eUIKind::Canvas_BigMap, path); }
 
 }  // namespace
@@ -30,7 +31,7 @@ MinimapController* FieldScene::MinimapCtrl() {
 
 void FieldScene::SetMiniMap() {
   MinimapCtrl()->Set(mapData->MinimapSprite(), Camera::Main()->GetNode(), *mainPlayer);
-  Ui().GetUIChild<CanvasGroup>(eUIKind::Canvas_Field, FSH::FIELD_MINIMAP_PATH)->alpha = Data().SysMapAlpha();
+  MinimapGroup().alpha = Data().SysMapAlpha();
 }
 
 void FieldScene::OpenBigMap() {

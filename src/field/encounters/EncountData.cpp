@@ -9,10 +9,7 @@ namespace vellmoor {
 
 void EncountData::SetData(GEvent& evt) {
   CtrlIndex = evt.ReadShort();
-  const int left = evt.ReadShort();
-  const int top = evt.ReadShort();
-  const int width = evt.ReadShort();
-  const int height = evt.ReadShort();
+  const auto [left, top, width, height] = evt.ReadShorts<4>();
   CollRect.Set(0, 0, width, height);
   GetNode().position = Vec3((left + width / 2) * kChipSize, -(top + height / 2) * kChipSize, 1);
   WeatherType = evt.ReadShort();

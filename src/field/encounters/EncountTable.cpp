@@ -21,9 +21,9 @@ EncountRow ReadRow(GEvent& evt) {
   for (int slot = 0; slot < EncountRow::ENEMY_ACTION_LENGTH; ++slot) {
     for (auto* pattern : {&row.EnemyAction, &row.EnemySkillID, &row.EnemySkillUse}) (*pattern)[slot] = evt.ReadShort();
   }
-  for (int* word : {&row.StealItemID_0, &row.StealItemCount_0, &row.StealItemRate_0, &row.StealItemID_1,
-                    &row.StealItemCount_1, &row.StealItemRate_1, &row.Scale, &row.DrawPattrn, &row.BackGroundID,
-                    &row.BgmID, &row.SeID}) {
+  for (int* word :
+       {&row.StealItemID_0, &row.StealItemCount_0, &row.StealItemRate_0, &row.StealItemID_1, &row.StealItemCount_1,
+        &row.StealItemRate_1, &row.Scale, &row.DrawPattrn, &row.BackGroundID, &row.BgmID, &row.SeID}) {
     *word = evt.ReadShort();
   }
   evt.ReadShort();  // The end mark of the words.
@@ -75,7 +75,8 @@ void EncountTable::LoadImage() const {
   for (const auto& [key, rows] : TableDic) {
     for (const TableData& row : rows) {
       for (int enemy : row.EnemyID) {
-        if (MasterTables::HasRow(Data().enemyData, enemy)) AddOnce(enemyPictures, Data().enemyData[enemy][DLDH::EN_IMG]);
+        if (MasterTables::HasRow(Data().enemyData, enemy))
+          AddOnce(enemyPictures, Data().enemyData[enemy][DLDH::EN_IMG]);
       }
       AddOnce(backgrounds, row.BackGroundID);
     }

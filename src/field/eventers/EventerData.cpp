@@ -42,6 +42,13 @@ bool EventerData::EventerFlagClass::IsFlagCheck(GEvent& evt) const {
 
 EventerData::EventerGameDataClass::EventerGameDataClass() : dataC(GDH::C_NONE) {}
 
+void EventerData::EventerGameDataClass::Read(GEvent& evt) {
+  for (int* word : {&targetA, &dataA, &numA, &typeB}) *word = evt.ReadShort();
+  const auto [value, other] = evt.ReadShorts<2>();
+  dataB = typeB == GDH::B_TYPE_OTHER ? other : value;
+  dataC = evt.ReadShort();
+}
+
 void EventerData::Init() {
   IsPlayEventWait = IsPlayAfterWait = IsContainPrev = IsContainIgnore = false;
   NowPlayWaitTime = 0;
@@ -53,6 +60,11 @@ void EventerData::SetFlagClass(int type, const std::vector<int>& list) {
   const auto trigger = static_cast<eFlagRequirement>(type);
   if (trigger == eFlagRequirement::And || trigger == eFlagRequirement::Or) flagSetting.flagTrigger = trigger;
   flagSetting.SetFlagNumber(list);
+}
+
+void EventerData::ReadFlagClass(GEvent& evt) {
+  const int type = evt.ReadShort();
+  SetFlagClass(type, ReadWordsUntil(evt, 0));
 }
 
 void EventerData::SetRectDelegate(RectProvider rect, PartyRectProvider rects, std::function<bool()> isAttach) {
@@ -102,8 +114,8 @@ EventerData::UpdateResult EventerData::Start() {
     IsPlayAfterWait = true;
     NowPlayAfterWait.reset();
   }
-  const bool isUsedUp = deleteCount != -1 && deleteCount <= 1;
-  if (deleteCount != -1) --deleteCount;
+  const bool isUsedUp = deleteCount != UNLIMITED && deleteCount <= 1;
+  if (deleteCount != UNLIMITED) --deleteCount;
   if (isRect) LandLeader();
   return {.isStarted = true, .isDelete = isUsedUp};
 }

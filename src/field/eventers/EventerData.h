@@ -20,6 +20,8 @@ class EventerData {
   static constexpr int CONTAIN_CORRECT_COUNT = 3;
   /// The party index of the leader; followers count from 0.
   static constexpr int PARTY_LEADER = -1;
+  /// A `deleteCount` that never runs out.
+  static constexpr int UNLIMITED = -1;
 
   enum class eEventerRect { None, Self, NewCreate, MainPlayer, MainPlayerFrontCheck, PlayerParty, NonPlayer };
   enum class eRectRequirement { Collision, NotCollision, Contain };
@@ -62,6 +64,8 @@ class EventerData {
   /// The operands of OriginalGameData::IsCheckGameData.
   struct EventerGameDataClass {
     EventerGameDataClass();
+    /// Reads the seven words of a record's game-data block.
+    void Read(GEvent& evt);
 
     int dataA = 0;
     int targetA = 0;
@@ -87,6 +91,8 @@ class EventerData {
 
   /// `type` is an eFlagRequirement; any other number keeps the present one.
   void SetFlagClass(int type, const std::vector<int>& list);
+  /// Reads a record's flag block: the type, and the tests up to a 0.
+  void ReadFlagClass(GEvent& evt);
   void SetRectDelegate(RectProvider rect, PartyRectProvider rects, std::function<bool()> isAttach);
 
   bool IsEvenData() const { return !eventFileName.empty() && !playEventName.empty(); }
@@ -101,7 +107,7 @@ class EventerData {
 
   std::string eventFileName;
   std::string playEventName;
-  int deleteCount = -1;  ///< Starts left; -1 is unlimited.
+  int deleteCount = UNLIMITED;  ///< Starts left.
   float playWaitTime = 0;
   bool isMultiEventPlay = false;
   float playAfterWaitTime = 0;

@@ -62,7 +62,8 @@ PlacedRect FiledEventer::GetEventerRect(eEventerRect kind) {
 PlacedRect FiledEventer::GetEventerRects(eEventerRect kind, int index) const {
   if (kind != eEventerRect::PlayerParty) return {};
   const CharacterManager& characters = Characters();
-  if (index == EventerData::PARTY_LEADER) return {characters.GetMainPlayerCollRect(), characters.GetMainPlayerPosition()};
+  if (index == EventerData::PARTY_LEADER)
+    return {characters.GetMainPlayerCollRect(), characters.GetMainPlayerPosition()};
   return {characters.GetSubPlayerCollRect(index), characters.GetSubPlayerPosition(index)};
 }
 

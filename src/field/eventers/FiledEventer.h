@@ -13,6 +13,7 @@ class EmotionController;
 /// Gives an eventer its place on the map: on a node of its own, or on a character that it then follows.
 class FiledEventer : public Component {
  public:
+  void Init() { CtrlIndex = 0; }
   /// True when the script was started. An eventer that is used up removes itself after this frame's eventers.
   bool UpdateEventer();
   /// Lets `EvData` ask this component where things are.

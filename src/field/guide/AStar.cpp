@@ -13,17 +13,15 @@ using sPoint = AStar::sPoint;
 /// The state of one search. A chip is opened at most once, so its cost and parent never change.
 class AStarManager {
  public:
-  static constexpr int NO_NODE = -1;
-
   AStarManager(const std::vector<bool>& isMapWalk, sPoint goal, int width, int height)
-      : unopened(isMapWalk), goal(goal), mapWidth(width), mapHeight(height) {}
+      : IsMapWalk(isMapWalk), isReached(isMapWalk.size()), goal(goal), MapWidth(width), MapHeight(height) {}
 
   std::vector<sPoint> Search(sPoint start) {
     OpenNode(start, 0, NO_NODE);
     while (!openList.empty()) {
       const auto [score, cost, node] = openList.top();
       openList.pop();
-      const auto [x, y] = nodePool[node].position;
+      const int x = nodePool[node].PosX, y = nodePool[node].PosY;
       if (sPoint{x, y} == goal) return GetPath(node);
       for (sPoint next : {sPoint{x + 1, y}, {x - 1, y}, {x, y + 1}, {x, y - 1}}) OpenNode(next, cost + 1, node);
     }
@@ -31,33 +29,41 @@ class AStarManager {
   }
 
  private:
+  static constexpr int NO_NODE = -1;
+
   struct Node {
-    sPoint position;
+    /// The fewest steps in which the goal could be reached from here.
+    int CalcVirtualCost(sPoint goal) const { return std::abs(goal.x - PosX) + std::abs(goal.y - PosY); }
+    int GetScore(sPoint goal) const { return Cost + CalcVirtualCost(goal); }
+
+    int PosX, PosY;
+    int Cost;  ///< Steps from the start.
     int parent;
   };
   /// Score, cost and node number, which is also the order of opening: the least of these is the best.
   using Candidate = std::tuple<int, int, int>;
 
   void OpenNode(sPoint chip, int cost, int parent) {
-    if (chip.x < 0 || chip.y < 0 || chip.x >= mapWidth || chip.y >= mapHeight) return;
-    const int cell = chip.y * mapWidth + chip.x;
-    if (!unopened[cell]) return;
-    unopened[cell] = false;
-    const int estimate = std::abs(goal.x - chip.x) + std::abs(goal.y - chip.y);
-    openList.emplace(cost + estimate, cost, static_cast<int>(nodePool.size()));
-    nodePool.push_back({chip, parent});
+    if (chip.x < 0 || chip.y < 0 || chip.x >= MapWidth || chip.y >= MapHeight) return;
+    const int cell = chip.y * MapWidth + chip.x;
+    if (!IsMapWalk[cell] || isReached[cell]) return;
+    isReached[cell] = true;
+    const Node node{chip.x, chip.y, cost, parent};
+    openList.emplace(node.GetScore(goal), cost, static_cast<int>(nodePool.size()));
+    nodePool.push_back(node);
   }
 
   std::vector<sPoint> GetPath(int node) const {
     std::vector<sPoint> path;
-    for (; node != NO_NODE; node = nodePool[node].parent) path.push_back(nodePool[node].position);
+    for (; node != NO_NODE; node = nodePool[node].parent) path.push_back({nodePool[node].PosX, nodePool[node].PosY});
     return path;
   }
 
-  std::vector<bool> unopened;
+  const std::vector<bool>& IsMapWalk;
+  std::vector<bool> isReached;
   sPoint goal;
-  int mapWidth;
-  int mapHeight;
+  int MapWidth;
+  int MapHeight;
   std::vector<Node> nodePool;
   std::priority_queue<Candidate, std::vector<Candidate>, std::greater<>> openList;
 };

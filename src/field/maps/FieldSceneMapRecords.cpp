@@ -50,17 +50,6 @@ void ReadRectSetting(GEvent& evt, EventerData::EventerRectClass& setting) {
   setting.newCreateRect = ReadRect(evt);
 }
 
-void ReadGameDataSetting(GEvent& evt, EventerData::EventerGameDataClass& setting) {
-  setting.targetA = evt.ReadShort();
-  setting.dataA = evt.ReadShort();
-  setting.numA = evt.ReadShort();
-  setting.typeB = evt.ReadShort();
-  const int value = evt.ReadShort();
-  const int other = evt.ReadShort();
-  setting.dataB = setting.typeB == GDH::B_TYPE_OTHER ? other : value;
-  setting.dataC = evt.ReadShort();
-}
-
 /// An eventer record from its start count on.
 void ReadTrigger(GEvent& evt, EventerData& trigger) {
   trigger.deleteCount = evt.ReadShort();
@@ -72,12 +61,9 @@ void ReadTrigger(GEvent& evt, EventerData& trigger) {
   trigger.isRect = evt.GetReadEventBool();
   if (trigger.isRect) ReadRectSetting(evt, trigger.rectSetting);
   trigger.isFlag = evt.GetReadEventBool();
-  if (trigger.isFlag) {
-    const int type = evt.ReadShort();
-    trigger.SetFlagClass(type, ReadWordsUntil(evt, 0));
-  }
+  if (trigger.isFlag) trigger.ReadFlagClass(evt);
   trigger.isGameData = evt.GetReadEventBool();
-  if (trigger.isGameData) ReadGameDataSetting(evt, trigger.gameDataSetting);
+  if (trigger.isGameData) trigger.gameDataSetting.Read(evt);
 }
 
 }  // namespace
@@ -133,8 +119,8 @@ void FieldScene::ReadEventer(GEvent& evt) {
   FiledEventer* eventer = nullptr;
   if (!isOnCharacter) {
     eventer = eventerTemplate.Instantiate(eventerParent, ChipCenter(chip))->GetComponent<FiledEventer>();
-  } else if (auto* character =
-                 Characters().GetCharCtrlClass(static_cast<int>(BaseCharacterController::eCharacterKind::Non), number)) {
+  } else if (auto* character = Characters().GetCharCtrlClass(
+                 static_cast<int>(BaseCharacterController::eCharacterKind::Non), number)) {
     eventer = character->GetNode().AddComponent<FiledEventer>();
   } else {
     Log::Error("The eventer {} belongs to character {}, whom map {} lacks", trigger.playEventName, number,

@@ -56,7 +56,9 @@ std::string FieldItemController::Grant() const {
   const std::string amount = std::to_string(ItemLength);
   OriginalGameData& data = Data();
   switch (ItemKind) {
-    case eFieldItemType::HeroPoint: data.SetHeroPoint(data.HeroPoint() + ItemLength); return GET_ITEM_TEXT_HERO + amount;
+    case eFieldItemType::HeroPoint:
+      data.SetHeroPoint(data.HeroPoint() + ItemLength);
+      return GET_ITEM_TEXT_HERO + amount;
     case eFieldItemType::Gold: data.SetUserGold(data.UserGold() + ItemLength); return GET_ITEM_TEXT_GOLD + amount;
     case eFieldItemType::Exp: GivePartyExp(ItemLength); return GET_ITEM_TEXT_EXP + amount;
     case eFieldItemType::Item: data.AddItem(ItemID, ItemLength); return ItemName(ItemID) + " ×" + amount;

@@ -44,10 +44,7 @@ void GateController::ReleaseGate() {
 }
 
 void GateController::SetAnimation() {
-  if (IsOpen && !IsOpenAfterAnim) {
-    GetNode().SetActive(false);
-    return;
-  }
+  if (IsOpen && !IsOpenAfterAnim) return HideGate();
   if (IsOpen) isColl = false;
   ShowAnimation();
 }

@@ -27,6 +27,7 @@ class GateController : public OpenableController {
   void Open() override { ReleaseGate(); }
   void ReleaseGate();
   void SetAnimation();
+  void HideGate() { GetNode().SetActive(false); }
 };
 
 }  // namespace vellmoor

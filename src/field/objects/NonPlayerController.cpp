@@ -18,7 +18,8 @@ void NonPlayerController::Register() {
 }
 
 bool NonPlayerController::CheckShow(int showFlag, int showRate) {
-  const bool isShown = Events().CheckFlag(showFlag) || Random::Range(0, 100) <= showRate;
+  constexpr int kPercent = 100;
+  const bool isShown = Events().CheckFlag(showFlag) || Random::Range(0, kPercent) <= showRate;
   if (!isShown) GetNode().SetActive(false);
   return isShown;
 }

@@ -13,9 +13,9 @@ using namespace field_support;
 
 void OpenableController::SetWait() { CanselAfterWaitEnd = Time::Game() + CanselAfterWaitTime; }
 
-bool OpenableController::CanBeOpened() const {
-  return GetNode().IsActiveInHierarchy() && !IsOpen && Time::Game() > CanselAfterWaitEnd;
-}
+bool OpenableController::IsWait() const { return Time::Game() <= CanselAfterWaitEnd; }
+
+bool OpenableController::CanBeOpened() const { return GetNode().IsActiveInHierarchy() && !IsOpen && !IsWait(); }
 
 bool OpenableController::IsConditionMet(eLock lock, int value) {
   constexpr int kHero = 0;

@@ -13,6 +13,7 @@ class OpenableController : public NonPlayerController {
  public:
   /// Starts the pause that follows a declined price.
   void SetWait();
+  bool IsWait() const;
 
   bool IsOpen = false;
   std::string NormalAnimData, OpenAnimData;

@@ -69,7 +69,9 @@ void PanelController::SetState(int newState) {
   RefreshLook();
 }
 
-void PanelController::StateReverse() { SetState(state == STATE_ON ? STATE_OFF : state == STATE_OFF ? STATE_ON : state); }
+void PanelController::StateReverse() {
+  SetState(state == STATE_ON ? STATE_OFF : state == STATE_OFF ? STATE_ON : state);
+}
 
 void PanelController::RefreshLook() { animCtrl->facing = GetStateAnimationDirection(); }
 

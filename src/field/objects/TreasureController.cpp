@@ -32,7 +32,8 @@ std::vector<int> ReadPerItem(GEvent& evt, std::size_t count, int valueForAll) {
 
 std::string GainLine(const std::string& name, int amount) {
   const std::string& text = LocaleTextNames::GetLocaleText(LocaleTextNames::FIELD_TREASURE_GET_ITEM_ID);
-  return Util::StringReplace(Util::StringReplace(text, "【GOLD or EXP or ★】", name), "【数値】", std::to_string(amount));
+  return Util::StringReplace(Util::StringReplace(text, "【GOLD or EXP or ★】", name), "【数値】",
+                             std::to_string(amount));
 }
 
 }  // namespace

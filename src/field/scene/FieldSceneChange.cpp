@@ -122,7 +122,8 @@ void FieldScene::BeginSceneChange(int target) {
   }
   PlaySound(Data().TableSE);
   StartTask(EncountEffectFadeProc());
-  StartTask(Util::DelayMethodTime(kEncounterDelay, [this] { QueueSceneChange(false); }, true));
+  StartTask(Util::DelayMethodTime(
+      kEncounterDelay, [this] { QueueSceneChange(false); }, true));
 }
 
 /// A white flash, and then a black band that grows over the screen.

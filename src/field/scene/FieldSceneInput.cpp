@@ -98,7 +98,8 @@ void FieldScene::TurnItemList() {
 }
 
 void FieldScene::LeaveItemList() {
-  exData[I_TURN_STATE] = FSH::TURN_FIELD;
+  // The script that closes the list may already have opened the shop or the rating prompt.
+  if (exData[I_TURN_STATE] == FSH::TURN_ITEM) exData[I_TURN_STATE] = FSH::TURN_FIELD;
   isEx[IS_ITEM_LIST] = false;
   Ui().SetUIActive(eUIKind::Canvas_Field, true);
 }

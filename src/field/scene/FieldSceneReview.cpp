@@ -58,11 +58,15 @@ void FieldScene::ReviewOff() {
 
 void FieldScene::ShowReviewPage(bool isConfirmation) {
   isEx[IS_REVIEW_TITLE_BACK] = isConfirmation;
-  Ui().SetUIChildActive(eUIKind::Canvas_Review, FSH::REVIEW_WINDOW_PATH, !isConfirmation);
-  Ui().SetUIChildActive(eUIKind::Canvas_Review, FSH::REVIEW_WINDOW_IOS_PATH, false);
+  ReviewWindowActive(!isConfirmation);
   Ui().SetUIChildActive(eUIKind::Canvas_Review, FSH::REVIEW_TITLE_PATH, isConfirmation);
   // Both pages share the group, so this lands on the first button of the one that is shown.
   Keys().SetGroup(eHardKeyButtonKind::Field_Review, 0);
+}
+
+void FieldScene::ReviewWindowActive(bool isActive) {
+  Ui().SetUIChildActive(eUIKind::Canvas_Review, FSH::REVIEW_WINDOW_PATH, isActive);
+  Ui().SetUIChildActive(eUIKind::Canvas_Review, FSH::REVIEW_WINDOW_IOS_PATH, false);
 }
 
 void FieldScene::ReviewProc() {

@@ -204,9 +204,13 @@ void FieldScene::ShopProcCheck() {
 
 void FieldScene::SetShopCount(int count) {
   exData[I_SHOP_CH_COUNT] = count;
-  exData[I_SHOP_CH_GOLD] = count * ShopUnitPrice(exData[I_SHOP_CH_ID]);
+  CalcShopGold();
   SetShopText(FSH::SHOP_CHECK_COUNT_PATH, std::to_string(count));
   SetShopListText(exData[I_SHOP_CH_ID], true);
+}
+
+void FieldScene::CalcShopGold() {
+  exData[I_SHOP_CH_GOLD] = exData[I_SHOP_CH_COUNT] * ShopUnitPrice(exData[I_SHOP_CH_ID]);
 }
 
 void FieldScene::CloseShopDeal() {
@@ -240,8 +244,12 @@ void FieldScene::ShowShopPage(bool isCheck) {
   for (const char* path : {FSH::SHOP_CHECK_PATH, FSH::SHOP_BUTTON_PATH}) {
     Ui().SetUIChildActive(eUIKind::Canvas_Shop, path, isCheck);
   }
+  SetShopListActive(!isCheck);
+}
+
+void FieldScene::SetShopListActive(bool isActive) {
   for (const char* path : {FSH::SHOP_SCROLL_CONTENT_PATH, FSH::SHOP_SCROLL_BAR_PATH}) {
-    Ui().SetUIChildActive(eUIKind::Canvas_Shop, path, !isCheck);
+    Ui().SetUIChildActive(eUIKind::Canvas_Shop, path, isActive);
   }
 }
 

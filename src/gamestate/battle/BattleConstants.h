@@ -203,6 +203,7 @@ struct BattleConstants {
   static constexpr int TA_SE = 0;
   static constexpr int TA_EN = 1;
   static constexpr int TA_NONE = 2;
+  static constexpr int TA_ALL = 3;
 
   // How a skill effect finds its amount: struck by the party, struck by the enemy, recovery (by
   // percentage, fixed, by percentage), damage (fixed, by percentage), none.

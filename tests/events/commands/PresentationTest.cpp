@@ -124,6 +124,15 @@ TEST_F(Presentation, TheWindowCanBeGivenMoreLines) {
   EXPECT_EQ(Window().ShownText(), "23456");
 }
 
+TEST_F(Presentation, AligningByGeometryPutsTheGlyphsOnTheEdge) {
+  Execute({EV_ON_MES_WIN, EV_TALK, 1, 2}, {"", "___"});
+  const Text& text = *Window().messageSetting.TextClass();
+  const float lineTop = text.TextRect().YMax();
+  Execute(Code{EV_TALK_ALIGN_GEOMETORY}.Byte(1).Byte(1));
+  // Underscores lie just below the baseline, so that is how far the line has to rise.
+  EXPECT_NEAR(text.TextRect().YMax() - lineTop, text.Layout().lines[0].baseline, 5);
+}
+
 TEST_F(Presentation, AChoiceFollowsItsFlags) {
   Start({EV_SEL_SET_FLAG, 3, 1, 1, 0, 600, 2, -600, 0, 3, 600, 0, EV_SEL_WAIT_TIME, 25, EV_SEL_WAIT},
         {"Locked", "Open", "Hidden"});

@@ -12,7 +12,8 @@ class CharacterCommands : public FloorTest {
   /// The followers' ids, front to back.
   static std::string Line() {
     std::string ids;
-    for (const auto& follower : Characters().CtrlSub) ids += fmt::format("{}@{} ", follower->charaNumber, follower->partyNumber);
+    for (const auto& follower : Characters().CtrlSub)
+      ids += fmt::format("{}@{} ", follower->charaNumber, follower->partyNumber);
     return ids;
   }
 };
@@ -32,7 +33,8 @@ TEST_F(CharacterCommands, AWalkGoesAlongTheLongerAxisAndMayHoldItsFacing) {
 }
 
 TEST_F(CharacterCommands, WalksAndWarpsWaitForTheWayToClear) {
-  for (const Code& order : {Code{EV_C_MOVE, kLeader, 0, kRight, 2, EV_C_MOVING_WAIT, kLeader, 0}, Code{EV_C_POS, kLeader, 0, 2, 0}}) {
+  for (const Code& order :
+       {Code{EV_C_MOVE, kLeader, 0, kRight, 2, EV_C_MOVING_WAIT, kLeader, 0}, Code{EV_C_POS, kLeader, 0, 2, 0}}) {
     Build({"@.1", "..."});
     Start(order);
     driver.Wait(60);
@@ -56,7 +58,23 @@ TEST_F(CharacterCommands, NeverWaitForSomeoneWhoIsMissingOrCannotMove) {
   Execute({EV_C_MOVE, kLeader, 0, kUp, 1, EV_C_PARTY_CALL, EV_C_POS, kLeader, 0, 1, 1});
   Build({"@.1"});
   Who(kVillager, 1).moveCtrl->Destroy();
-  EXPECT_LT(Execute({EV_C_POS, kVillager, 7, 1, 0, EV_C_MOVING_WAIT, kFollower, 7, EV_C_MOVE, kVillager, 1, kLeft, 1, EV_C_MOVING_WAIT, kVillager, 1, 5027, EV_C_PARTY_STOP}), 10);
+  EXPECT_LT(Execute({EV_C_POS, kVillager, 7, 1, 0, EV_C_MOVING_WAIT, kFollower, 7, EV_C_MOVE, kVillager, 1, kLeft, 1,
+                     EV_C_MOVING_WAIT, kVillager, 1, 5027, EV_C_PARTY_STOP}),
+            10);
+}
+
+TEST_F(CharacterCommands, ACallDoesNotWaitForOneWhoCannotWalk) {
+  Build({"@..1"});
+  Who(kVillager, 1).moveCtrl->isMove = false;
+  EXPECT_LT(Execute({EV_C_NPC_ADD_PARTY, 1, EV_C_PARTY_CALL}), 5);
+}
+
+TEST_F(CharacterCommands, AWarpInMidWalkForgetsTheWalksLength) {
+  Build({"@....", "1...."});
+  Execute({EV_C_COLL_OFF, kVillager, 1, EV_C_MOVE, kLeader, 0, kRight, 3, EV_C_POS_TO_CHARA, kLeader, 0, kVillager, 1});
+  Walk(kRightward, 1);
+  Rest();
+  EXPECT_EQ(Where(), (Chip{1, 1}));
 }
 
 TEST_F(CharacterCommands, SeveralAppearTogetherOrNotAtAll) {
@@ -87,8 +105,38 @@ TEST_F(CharacterCommands, DelayedOrdersKeepTheirOwnOperands) {
 
 TEST_F(CharacterCommands, ChangeHowACharacterLooks) {
   Build({"@.1"});
-  Execute({EV_C_SET_SCALE, kVillager, 1, 150, -50, EV_C_SET_ROTATE, kVillager, 1, 905, EV_C_SET_SPRITE_POS, kVillager, 1, 25, 50,
-           EV_C_ADD_SPRITE_POS, kVillager, 1, 25, -25, EV_C_CHANGE_ANIM_SET, kVillager, 1, 1, 1, EV_C_MOVE_SPEED, kVillager, 1, 250, EV_C_COLL_OFF, kVillager, 1}, {"chest"});
+  Execute({EV_C_SET_SCALE,
+           kVillager,
+           1,
+           150,
+           -50,
+           EV_C_SET_ROTATE,
+           kVillager,
+           1,
+           905,
+           EV_C_SET_SPRITE_POS,
+           kVillager,
+           1,
+           25,
+           50,
+           EV_C_ADD_SPRITE_POS,
+           kVillager,
+           1,
+           25,
+           -25,
+           EV_C_CHANGE_ANIM_SET,
+           kVillager,
+           1,
+           1,
+           1,
+           EV_C_MOVE_SPEED,
+           kVillager,
+           1,
+           250,
+           EV_C_COLL_OFF,
+           kVillager,
+           1},
+          {"chest"});
   const BaseCharacterController& villager = Who(kVillager, 1);
   EXPECT_TRUE(Equal(villager.GetNode().scale, {1.5f, -0.5f}));
   EXPECT_FLOAT_EQ(villager.GetNode().rotation, 90.5f);

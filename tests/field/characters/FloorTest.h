@@ -60,7 +60,9 @@ nodes:
  private:
   class FloorStepper : public Component {
     void OnFixedStep() override { Characters().DoFixedUpdate(); }
-    void OnFrame() override { Events().GetPlayingCount() > 0 ? Characters().DoUpdateEventNow() : Characters().DoUpdate(); }
+    void OnFrame() override {
+      Events().GetPlayingCount() > 0 ? Characters().DoUpdateEventNow() : Characters().DoUpdate();
+    }
   };
 
   void WriteMap(const std::vector<std::string>& rows) {
@@ -68,8 +70,12 @@ nodes:
     for (const std::string& row : rows)
       for (const char cell : row) cells += cell == '#' ? "2," : "1,";
     cells.pop_back();
-    WriteResource("floor.tmx", fmt::format("<map width='{}' height='{}'><layer><data encoding='csv'>{}</data></layer></map>", rows[0].size(), rows.size(), cells));
-    WriteResource("floor.tsx", R"(<tileset tilewidth="24"><tile id="1"><properties><property name="collision" value="block"/></properties></tile></tileset>)");
+    WriteResource("floor.tmx",
+                  fmt::format("<map width='{}' height='{}'><layer><data encoding='csv'>{}</data></layer></map>",
+                              rows[0].size(), rows.size(), cells));
+    WriteResource(
+        "floor.tsx",
+        R"(<tileset tilewidth="24"><tile id="1"><properties><property name="collision" value="block"/></properties></tile></tileset>)");
     Bitmap(48, 24).SavePng((resources.path / "floor.png").c_str());
   }
 

@@ -23,7 +23,7 @@ TEST(ChipRectangles, TouchOnlyWhenTheyOverlapAndContainWithALittleSlack) {
   const struct {
     float offset;
     bool collides, contains;
-  } cases[] = {{0, true, true},       {0.035f, true, true},  {0.045f, true, false}, {-0.035f, true, false},
+  } cases[] = {{0, true, true},      {0.035f, true, true},  {0.045f, true, false}, {-0.035f, true, false},
                {0.22f, true, false}, {0.24f, false, false}, {-0.24f, false, false}};
   const EventerData::PlacedRect area{{0, 0, 1, 1}, {}};
   for (auto [offset, collides, contains] : cases) {

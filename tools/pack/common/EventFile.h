@@ -11,9 +11,10 @@ namespace vellmoor::pack {
 /// One line of a string table, before translation.
 struct StringEntry {
   enum Kind {
-    Name,    ///< A resource or event name, the same in every language.
-    Text,    ///< Shown to the player.
-    Speech,  ///< Shown in the talk window, which then waits for a tap.
+    Name,       ///< A resource or event name, the same in every language.
+    Text,       ///< Shown to the player.
+    Speech,     ///< Shown in the talk window, which then waits for a tap.
+    RawSpeech,  ///< Shown in the talk window just as it is written.
   };
   Kind kind;
   std::string english;

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "common/SpeechLayout.h"
+#include "framework/util/Util.h"
 
 namespace vellmoor::pack {
 namespace {
@@ -23,14 +24,25 @@ void ReportCatalogueConflict(int severity, po_message_t message, const char* fil
   ReportCatalogueError(severity, message, file, line, column, isMultiline, text);
 }
 
-std::string ExpandTag(const Token& tag, const Names& names) {
+std::string TalkTag(const Token& tag, const Names& names) {
   if (tag.text == "hero") return std::string(HeroPlaceholder);
   if (tag.text == "/") return "%ie";
   return fmt::format("%isc:{}:f", names.Value("colour", tag));
 }
 
+/// Outside the talk window nothing reads its tags, so a span is written in the markup of the text itself.
+std::string PlainTag(const Token& tag, const Names& names) {
+  if (tag.text == "hero") Fail(tag.where, "only talk can show the hero's name");
+  if (tag.text == "/") return "</color>";
+  const int colour = names.Value("colour", tag);
+  if (colour < 0 || colour >= std::ssize(Util::colorListString)) Fail(tag.where, "there is no colour {}", colour);
+  return fmt::format("<color=#{}>", Util::colorListString[colour]);
+}
+
 /// Turns {hero}, {orange}...{/} , line feeds and form feeds into the marks that the game reads.
-std::string ExpandMarkup(const std::string& text, const Location& where, const Names& names) {
+std::string ExpandMarkup(const std::string& text, const StringEntry& entry, const Names& names) {
+  const Location& where = entry.where;
+  const auto expandTag = entry.kind == StringEntry::Text ? PlainTag : TalkTag;
   std::string result;
   for (size_t i = 0; i < text.size(); ++i) {
     if (text[i] == '{') {
@@ -42,7 +54,7 @@ std::string ExpandMarkup(const std::string& text, const Location& where, const N
       while (tag == "/" && i + 1 < text.size() && ClosingMarks.find(text[i + 1]) != std::string_view::npos) {
         result += text[++i];
       }
-      result += ExpandTag({tag, where}, names);
+      result += expandTag({tag, where}, names);
     } else if (text[i] == '\n') {
       result += "%r";
     } else if (text[i] == '\f') {
@@ -95,9 +107,10 @@ std::string Language::Translate(const StringEntry& entry) {
 std::string Language::Wording(const StringEntry& entry, const Names& names) {
   if (entry.kind == StringEntry::Name) return entry.english;
   const std::string text = Translate(entry);
-  if (entry.kind == StringEntry::Text) return ExpandMarkup(text, entry.where, names);
+  if (text == "{hero}" && entry.kind == StringEntry::Text) return std::string(HeroPlaceholder);  // as a speaker
+  if (entry.kind != StringEntry::Speech) return ExpandMarkup(text, entry, names);
   // The game lays out English itself.
-  return ExpandMarkup(code.empty() ? text : LayOutSpeech(text), entry.where, names) + "%w%k";
+  return ExpandMarkup(code.empty() ? text : LayOutSpeech(text), entry, names) + "%w%k";
 }
 
 }  // namespace vellmoor::pack

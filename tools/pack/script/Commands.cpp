@@ -29,7 +29,7 @@ constexpr Command Commands[] = {
     {"set", N::EV_EF_ON, "flag"},
     {"clear", N::EV_EF_OFF, "flag"},
     {"talk", N::EV_TALK, "speaker speech"},
-    {"talk_raw", N::EV_TALK, "speaker text"},
+    {"talk_raw", N::EV_TALK, "speaker raw_speech"},
     {"input_off", N::EV_NON_INPUT_ON, ""},
     {"input_on", N::EV_NON_INPUT_OFF, ""},
 

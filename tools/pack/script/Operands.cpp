@@ -43,6 +43,7 @@ void Operands::Write(const std::string& kind) {
       {"bool", &Operands::Bool},
       {"text", &Operands::Text},
       {"speech", &Operands::Speech},
+      {"raw_speech", &Operands::RawSpeech},
       {"speaker", &Operands::Speaker},
       {"sprite", &Operands::Sprite},
       {"label", &Operands::Label},
@@ -102,6 +103,7 @@ void Operands::Long() { out_.Long(ToInt(tokens_.Take("a number"))); }
 void Operands::Bool() { out_.Bool(ToBool(tokens_.Take("yes or no"))); }
 void Operands::Text() { out_.Text(TakeText()); }
 void Operands::Speech() { out_.String(StringEntry::Speech, TakeText()); }
+void Operands::RawSpeech() { out_.String(StringEntry::RawSpeech, TakeText()); }
 void Operands::Sprite() { out_.Name(content_.UseSprite(tokens_.Take("an animation set"))); }
 void Operands::TalkText() { out_.Byte(TakeNamed("talk text")); }
 void Operands::TalkSound() { out_.Byte(TakeNamed("talk sound")); }

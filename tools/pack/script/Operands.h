@@ -37,6 +37,7 @@ class Operands {
   void Bool();
   void Text();
   void Speech();
+  void RawSpeech();
   void Speaker();
   void Sprite();
   void Label();
