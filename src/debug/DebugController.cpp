@@ -4,6 +4,7 @@
 #include "engine/scene/Fields.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "framework/scene/LoadingManager.h"
 #include "framework/ui/UIManager.h"
 
 namespace vellmoor {
@@ -12,6 +13,12 @@ namespace {
 
 constexpr Color kActiveColor{1, 0.4f, 0.4f, 0.6f}, kInactiveColor{0.4f, 0.4f, 1, 0.6f};
 constexpr float kHiddenButtonAlpha = 0.01f, kShownButtonAlpha = 0.5f;
+
+/// A scene that arrives under the open overlay stands still, so it never turns the touches back on after its load.
+void KeepTouchesOn(UIManager& ui) {
+  const LoadingManager* loading = LoadingManager::Find();
+  if (loading && !loading->IsNowLoading && !ui.IsEventSystemEnable()) ui.EventSystemEnable();
+}
 
 }  // namespace
 
@@ -31,6 +38,7 @@ void DebugController::OnFrame() {
   if (!IsDebug) return;
   if (!IsRunInit) return RunInit();
   UIManager* ui = UIManager::Instance();
+  if (IsDebugProc) KeepTouchesOn(*ui);
   if (!IsDebugProc) {
     if (ui->IsButtonEventUnique(eButtonUniquType::Debug_On, false, false)) DebugOn();
   } else if (ui->IsButtonEventUnique(eButtonUniquType::Debug_Off, false, false)) {
@@ -43,7 +51,9 @@ void DebugController::OnFrame() {
 void DebugController::RunInit() {
   IsRunInit = true;
   IsDebugProc = false;
-  for (const char* page : {ON_PATH, FLAG_PATH, FIELD_PATH, MAP_PATH, BATTLE_PATH, ENEMY_ACTION_PATH, PAD_PATH, FONT_PATH, SAVE_PATH, LOAD_PATH, DATA_PATH, STATE_PATH, ENC_PATH, ITEM_PATH, EFFECT_PATH, WEATHER_PATH, BETA_PATH, EVENT_PATH})
+  for (const char* page :
+       {ON_PATH, FLAG_PATH, FIELD_PATH, MAP_PATH, BATTLE_PATH, ENEMY_ACTION_PATH, PAD_PATH, FONT_PATH, SAVE_PATH,
+        LOAD_PATH, DATA_PATH, STATE_PATH, ENC_PATH, ITEM_PATH, EFFECT_PATH, WEATHER_PATH, BETA_PATH, EVENT_PATH})
     SetChildAvtive(false, page);
   if (DebugObject) DebugObject->SetActive(true);
 }
@@ -54,7 +64,9 @@ void DebugController::SetChildAvtive(bool isActive, std::string_view path) {
   if (Node* page = Page(path)) page->SetActive(isActive);
 }
 
-Node* DebugController::GetChild(std::string_view path) const { return Page(std::string(path) + "/MainView/Viewport/Content"); }
+Node* DebugController::GetChild(std::string_view path) const {
+  return Page(std::string(path) + "/MainView/Viewport/Content");
+}
 
 void DebugController::ChangeWindow(std::string change, std::string now, std::string prev) {
   SetChildAvtive(true, change);

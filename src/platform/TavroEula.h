@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/Log.h"
 #include "engine/plugins/PluginHost.h"
 
 namespace vellmoor {
@@ -24,6 +25,7 @@ class TavroEula {
   /// The licence has changed since then.
   bool CheckUpCheck() const;
   bool CheckProcCancel() const { return !m_tavro_eula; }
+  static void Log(const std::string& message) { vellmoor::Log::Debug("{}", message); }
 
  private:
   std::optional<PluginObject> m_tavro_eula;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/Log.h"
 #include "engine/plugins/PluginHost.h"
 
 namespace vellmoor {
@@ -24,6 +25,7 @@ class TavroNews : public Component {
 
   void OnPause() override { Hide(); }
   void OnResume() override { Show(); }
+  static void Log(const std::string& message) { vellmoor::Log::Debug("{}", message); }
 
  private:
   std::optional<PluginObject> m_tavro_adv_pop;

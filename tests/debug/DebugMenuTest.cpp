@@ -158,6 +158,14 @@ TEST_F(DebugMenu, OnTheTitleWhatNeedsTheFieldDoesNothing) {
   EXPECT_EQ(Debug().PathNow, "Event");
 }
 
+TEST_F(DebugMenu, CanStillBeClosedWhenKeysStartTheGameBeneathIt) {
+  EnterYard();
+  Open({"GoSave", "Content/0", "Save/Back", "GoLoad", "Content/0"});
+  driver.Run("until-scene TitleScene\nwait 150\npress A\npress A\nuntil-scene FieldScene");
+  Close();
+  driver.Run("until-free");
+}
+
 TEST_F(DebugMenu, TheFlagListScrollsToItsLastFlag) {
   EnterYard();
   Open({"GoFlag"});
