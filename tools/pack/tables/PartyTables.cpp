@@ -66,7 +66,7 @@ void WriteItem(Content& content, const NamedRecord& item, Table& equipment, Even
   columns.Short("sell_price", std::to_string(price / 2)).Short("most", "99");
   out.Name("").Short(0);
   columns.Named("icon", "item_icon", "0").Bool("lasting", false);
-  columns.Bool("in_battle", row.Has("skill")).Bool("in_field", false);
+  columns.Bool("in_battle", row.Has("skill")).Bool("in_field", !isWorn);
 }
 
 void WriteEquipment(Content& content, const Record& item, Eventer& out) {
