@@ -417,7 +417,7 @@ constexpr TextRow kRows[] = {
    "パーティは全員でひとつのHPを分け合い、力を合わせて戦います。\n「防御」は次に受けるダメージを減らします。\n仲間のボタンからスキルを使えます。条件を満たすと使えるようになるスキルもあります。\nボスからは逃げられません。",
    "Your party shares one pool of HP and strikes as one.\nGuard softens the next blow.\nEach companion's button opens their skills; some are ready only once a condition is met.\nThere is no escaping a boss."},
   {ID(HELP_STAR_ID),
-   "★ は荒野のあちこちで見つかります。30個未満の間は、フィールドにいると1分ごとに1個増えます。\n特別な宝箱や扉を開ける、HPを全回復する、次の攻撃をクリティカルにする、倒れた時に復活する、戦闘の報酬をもう一度受け取るのに使えます。",
+   "★ は荒野のあちこちで見つかります。30個未満の間は、フィールドにいると1分ごとに1個増えます。\n使いみちは、特別な宝箱や扉、HPの全回復、クリティカルアタック、倒れたときの復活、戦闘の報酬の2倍受け取りです。",
    "★ lie hidden all over the moor. While you hold fewer than 30, you also gain one for each minute on the field.\nSpend them to open special chests and doors, restore all HP, land a sure critical hit, rise again after a defeat, or take a battle's rewards twice."},
   {ID(HELP_STORAGE_ID),
    "ストレージは、スクリーンショットの保存にだけ使われます。許可しなくても最後まで遊べます。",
