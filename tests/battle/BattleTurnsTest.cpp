@@ -1,5 +1,6 @@
 // The turn machine in the real scene: the order of things, and the places where a battle could hang or go astray.
 #include "battle/ArenaTest.h"
+#include "battle/turns/BattleEventerManager.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"
@@ -146,6 +147,13 @@ TEST_F(BattleTurns, AnOrderIsPreparedOnceAndAlwaysEnds) {
   EXPECT_FALSE(Battle().isEx[BattleScene::IS_PREV_EV]);
   EXPECT_EQ(HitPoints(kParty), 290);
   EXPECT_EQ(Data().btCount[kEnemy][GDH::BT_COUNT_SK], 0) << "an ordered skill is free";
+}
+
+TEST_F(BattleTurns, ABattlesEventsAllLoadInOneStep) {
+  const auto& events = BattleEventerManager::Instance()->eventList;
+  driver.Run("event ev_arena orders");
+  driver.Until("the first event", [&] { return !events.empty(); });
+  EXPECT_EQ(events.size(), 3u);
 }
 
 TEST_F(BattleTurns, AScanThatWasBrokenOffSkipsNoEventOfTheNextTiming) {

@@ -33,8 +33,9 @@ class CompilerTest : public testing::Test {
 
   void Reset() {
     fs::remove_all(root / "game");
-    Write("names/all.yaml", "flag: {met: 7, paid: 300}\nsound: {chest: 14}\neffect: {bite: 2}");
+    Write("names/all.yaml", "flag: {met: 7, paid: 300}\nsound: {chest: 14, bell: 3}\neffect: {bite: 2}");
     Write("tables/items.yaml", "tonic: {name: '', kind: recovery}\ncake: {name: '', kind: recovery}");
+    for (const char* sprite : {"guard", "chest"}) Write(fmt::format("art/characters/{}.txt", sprite), "");
     Write("maps/town.tmx", R"(<map width="20" height="10"><objectgroup>
       <object name="well" x="72" y="96"/><object name="yard" x="240" y="48" width="96" height="72"/>
       </objectgroup></map>)");
@@ -119,7 +120,7 @@ TEST_F(CompilerTest, FindsTheUserOfAPatternsSkill) {
 rat: {name: '', hp: 1, attack: 1, defence: 1, picture: 0, effect: bite}
 toad: {name: '', hp: 1, attack: 1, defence: 1, picture: 0, effect: bite, skills: [nip, gulp]})");
   Write("tables/encounters.yaml",
-        "pond: {background: 0, music: 0, sound: 0, pattern: [guard|gulp, attack], groups: [{enemies: [rat, toad]}]}");
+        "pond: {background: 0, music: 0, sound: bell, pattern: [guard|gulp, attack], groups: [{enemies: [rat, toad]}]}");
   EXPECT_THAT(Output("Bin/ev_data"), HasSubstr(Words({7009, 1, 0, 0, 1, 21, 0, 1, -1, 6, 2, 1, 1, 1, 0, 6, 2, 1})));
 }
 
@@ -136,10 +137,13 @@ TEST_F(CompilerTest, ALaterFolderAddsRowsAndMayClaimAMapId) {
 TEST_F(CompilerTest, NamesTheFileAndLineOfAFault) {
   std::string manyEvents;
   for (int i = 0; i < 256; ++i) manyEvents += fmt::format("event e{}\nfinish\n", i);
+  std::string manyChests = "start: well\nchests:";
+  for (int i = 0; i < 17; ++i) manyChests += "\n- at: well";
   const std::tuple<const char*, std::string, const char*> cases[] = {
       {"events/a.ev", "event a\n  dance", ":2: there is no command called 'dance'"},
       {"events/a.ev", "event a\n  set mte", ":2: there is no flag called 'mte'"},
       {"events/a.ev", "event a\n  set 640", ":2: flags are numbered"},
+      {"events/a.ev", "event a\n  add item 2 1", ":2: there is no item number 2"},
       {"events/a.ev", "event a\n  wait", ":2: an operand is missing"},
       {"events/a.ev", "event a\n  finish now", ":2: one operand too many"},
       {"events/a.ev", "event a\n  wait 400", ":2: 40000 does not fit"},
@@ -161,6 +165,10 @@ TEST_F(CompilerTest, NamesTheFileAndLineOfAFault) {
       {"tables/itmes.yaml", "", ": the game has no table of this name"},
       {"names/more.yaml", "flag:\n  again: 7", ":2: flag 7 is already 'met'"},
       {"maps/town.yaml", "start: well\nchests:\n- at: well\n- {at: well, id: 0}", ":4: id 0 is already taken"},
+      {"names/more.yaml", "map_icon:\n  inn: 0", ":2: 'inn' has no picture: art/packs/map_icon/01-*.svg"},
+      {"maps/town.yaml", "start: well\ncharacters:\n  gaurd: {at: well}", ":3: there is no sprite called 'gaurd'"},
+      {"maps/town.yaml", manyChests, ":19: a map numbers only its first 16 chests"},
+      {"locale/fr", "", ": the game has no such language"},
       {"maps/town.tmx", "<map>\n<a></map>", ":2: "},
       {"locale/ja/a.po", "msgid \"a\"\nnonsense", ":2: "},
   };
@@ -170,6 +178,13 @@ TEST_F(CompilerTest, NamesTheFileAndLineOfAFault) {
     EXPECT_THAT([&] { Compile({root / "game"}); },
                 testing::ThrowsMessage<PackError>(HasSubstr(std::string(file) + complaint)));
   }
+}
+
+TEST_F(CompilerTest, BlamesTheCatalogueForAFaultInATranslation) {
+  Write("events/a.ev", "event a\n  message_open \"Hi\"\n  finish");
+  Write("locale/ja/a.po", "msgid \"No\"\nmsgstr \"iie\"\n\nmsgid \"Hi\"\nmsgstr \"{rde}yaa{/}\"");
+  EXPECT_THAT([&] { Compile({root / "game"}); },
+              testing::ThrowsMessage<PackError>(HasSubstr("a.po:5: there is no colour called 'rde'")));
 }
 
 TEST(SpeechLayout, BreaksAfterPunctuationAndTurnsThePageAfterThreeLines) {

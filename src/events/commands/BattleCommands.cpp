@@ -4,6 +4,7 @@
 #include "battle/display/ResultUIController.h"
 #include "battle/turns/BattleEventerManager.h"
 #include "events/GEvent.h"
+#include "events/script/GEventHeader.h"
 #include "framework/ui/UIManager.h"
 #include "gamestate/OriginalGameData.h"
 
@@ -27,7 +28,13 @@ void SetLines(GEvent& script, void (BattleScene::*add)(int, int, std::string)) {
 
 }  // namespace
 
-void LoadEvents(GEvent& script) { RequireLoader(BattleEventerManager::Instance()).ListCreate(script); }
+// The battle gives its list a single step, so a run of these commands is read at once.
+void LoadEvents(GEvent& script) {
+  do {
+    RequireLoader(BattleEventerManager::Instance()).ListCreate(script);
+  } while (script.ReadShort() == GEventHeader::EV_SET_BT_EV);
+  script.ReverseNowEvent(sizeof(std::int16_t));
+}
 
 void SetEventSkill(GEvent& script) {
   if (!script.GetReadEventBool()) return;

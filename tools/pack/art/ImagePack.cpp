@@ -8,9 +8,12 @@
 #include <vector>
 
 #include "art/Bitmap.h"
+#include "common/BigEndian.h"
 
 namespace vellmoor::art {
 namespace {
+
+using pack::BigEndian;
 
 constexpr int SheetColumns = 8;
 
@@ -36,12 +39,6 @@ std::vector<const SourceFile*> Arrange(std::span<const SourceFile> pictures, int
   if (!standIn) throw ArtError(pictures.empty() ? "image pack" : pictures[0].name, "the pack has no picture 0");
   std::ranges::replace(places, nullptr, standIn);
   return places;
-}
-
-std::string BigEndian(std::size_t value, int byteCount) {
-  std::string bytes;
-  while (byteCount-- > 0) bytes += static_cast<char>(value >> (8 * byteCount));
-  return bytes;
 }
 
 /// The size of the data, the number of entries, each entry's offset and size, then the data.

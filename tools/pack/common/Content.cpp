@@ -15,11 +15,7 @@ EventRef Content::FindEvent(const Record& row, const std::string& column, const 
   return row.Has(column) ? FindEvent(row.Get(column), home) : EventRef{};
 }
 
-const MapSource& Content::FindMap(const Token& name) const {
-  const int id = names.Value("map", name);
-  if (id < 0 || id >= std::ssize(maps)) Fail(name.where, "there is no map {}", id);
-  return maps[id];
-}
+const MapSource& Content::FindMap(const Token& name) const { return maps.at(names.Value("map", name)); }
 
 Place Content::FindPlace(const Token& reference, const MapSource* home) const {
   Token spot = reference;
@@ -39,6 +35,11 @@ void Content::WriteList(const std::string& file, const std::string& event, int c
   out.Short(NovaLib_EventHeader::EV_FINISH);
 }
 
-const std::string& Content::UseSprite(const Token& name) { return *sprites.insert(name.text).first; }
+const std::string& Content::UseSprite(const Token& name) {
+  const bool isPortrait = name.text.starts_with("portraits/");
+  const std::string source = isPortrait ? "art/" + name.text + ".svg" : "art/characters/" + name.text + ".txt";
+  if (!sources.Has(source)) Fail(name.where, "there is no sprite called '{}': {} is missing", name.text, source);
+  return *sprites.insert(name.text).first;
+}
 
 }  // namespace vellmoor::pack

@@ -26,7 +26,7 @@ struct Content {
   /// Writes a data list: its command, its records and the end of the script.
   void WriteList(const std::string& file, const std::string& event, int command,
                  const std::function<void(Eventer&)>& writeRecords);
-  /// Notes that the game will load this animation set, and returns its name.
+  /// Notes that the game will load this animation set, which must have a source under art/, and returns its name.
   const std::string& UseSprite(const Token& name);
 
   Sources sources;

@@ -3,18 +3,14 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "common/BigEndian.h"
+
 namespace vellmoor::pack {
 namespace {
 
 constexpr size_t MaxEventers = UINT8_MAX;
 constexpr size_t DirectoryEntrySize = 6;
 constexpr std::string_view StringTableHeader = "VELLMOORSTR";
-
-std::string BigEndian(int64_t value, int width) {
-  std::string bytes;
-  for (int shift = 8 * (width - 1); shift >= 0; shift -= 8) bytes += static_cast<char>(value >> shift);
-  return bytes;
-}
 
 bool IsPlainName(const std::string& name) {
   return std::ranges::all_of(name, [](unsigned char c) { return std::isalnum(c) || c == '_'; });
@@ -97,7 +93,7 @@ std::string EventFile::Bytes() const {
     const std::string record = eventer.Bytes();
     const size_t offset = eventers_.size() * DirectoryEntrySize + records.size() + 1;  // counted from 1
     names += eventer.name.text + '\n';
-    directory += BigEndian(static_cast<int64_t>(offset), 4) + BigEndian(std::ssize(record), 2);
+    directory += BigEndian(offset, 4) + BigEndian(std::ssize(record), 2);
     records += record;
   }
   return BigEndian(std::ssize(eventers_), 1) + names + directory + records;

@@ -34,15 +34,12 @@ std::string TalkTag(const Token& tag, const Names& names) {
 std::string PlainTag(const Token& tag, const Names& names) {
   if (tag.text == "hero") Fail(tag.where, "only talk can show the hero's name");
   if (tag.text == "/") return "</color>";
-  const int colour = names.Value("colour", tag);
-  if (colour < 0 || colour >= std::ssize(Util::colorListString)) Fail(tag.where, "there is no colour {}", colour);
-  return fmt::format("<color=#{}>", Util::colorListString[colour]);
+  return fmt::format("<color=#{}>", Util::colorListString[names.Value("colour", tag)]);
 }
 
 /// Turns {hero}, {orange}...{/} , line feeds and form feeds into the marks that the game reads.
-std::string ExpandMarkup(const std::string& text, const StringEntry& entry, const Names& names) {
-  const Location& where = entry.where;
-  const auto expandTag = entry.kind == StringEntry::Text ? PlainTag : TalkTag;
+std::string ExpandMarkup(const std::string& text, const Location& where, StringEntry::Kind kind, const Names& names) {
+  const auto expandTag = kind == StringEntry::Text ? PlainTag : TalkTag;
   std::string result;
   for (size_t i = 0; i < text.size(); ++i) {
     if (text[i] == '{') {
@@ -66,11 +63,27 @@ std::string ExpandMarkup(const std::string& text, const StringEntry& entry, cons
   return result;
 }
 
+/// The line of each entry's translation, in the order of the file: the library does not tell.
+std::vector<int> TranslationLines(const std::filesystem::path& catalogue) {
+  std::vector<int> lines;
+  int number = 0;
+  for (const std::string& line : Split(ReadFile(catalogue), '\n')) {
+    ++number;
+    if (line.starts_with("msgstr ") || line.starts_with("#~ msgstr ")) lines.push_back(number);
+  }
+  return lines;
+}
+
 }  // namespace
 
 std::vector<Language> Language::LoadAll(const Sources& sources) {
+  const Language known[] = {{"ja", "_jp"}, {"zh_CN", "_cn"}, {"zh_TW", "_tw"}};
+  for (const auto& entry : sources.Entries("locale")) {
+    if (std::ranges::find(known, entry.filename().string(), &Language::code) != std::end(known)) continue;
+    Fail({entry.string()}, "the game has no such language; catalogues go in locale/ja, zh_CN or zh_TW");
+  }
   std::vector<Language> languages = {Language("", "_en")};
-  for (Language language : {Language("ja", "_jp"), Language("zh_CN", "_cn"), Language("zh_TW", "_tw")}) {
+  for (Language language : known) {
     const auto catalogues = sources.AllFiles("locale/" + language.code, ".po");
     for (const auto& file : catalogues) language.LoadCatalogue(file);
     if (!catalogues.empty() || language.code == "ja") languages.push_back(std::move(language));
@@ -84,33 +97,36 @@ void Language::LoadCatalogue(const std::filesystem::path& file) {
   if (!catalogue) Fail({file.string()}, "cannot be read");
   const std::unique_ptr<struct po_message_iterator, decltype(&po_message_iterator_free)> messages(
       po_message_iterator(catalogue.get(), nullptr), po_message_iterator_free);
-  while (const po_message_t message = po_next_message(messages.get())) {
+  const std::vector<int> lines = TranslationLines(file);
+  for (size_t index = 0; const po_message_t message = po_next_message(messages.get()); ++index) {
     const std::string text = po_message_msgstr(message);
     if (text.empty() || po_message_is_obsolete(message) || po_message_is_fuzzy(message)) continue;
-    translations_[po_message_msgid(message)].push_back({file.stem().string(), text});
+    translations_[po_message_msgid(message)].push_back({text, {file.string(), index < lines.size() ? lines[index] : 0}});
   }
 }
 
-std::string Language::Translate(const StringEntry& entry) {
-  if (code.empty() || entry.english.empty() || entry.english == "{hero}") return entry.english;
-  const auto found = translations_.find(entry.english);
+Token Language::Translate(const StringEntry& entry) {
+  const Token english{entry.english, entry.where};
+  if (code.empty() || english.text.empty() || english.text == "{hero}") return english;
+  const auto found = translations_.find(english.text);
   if (found == translations_.end()) {
     untranslated.push_back(entry);
-    return entry.english;
+    return english;
   }
   // The same English may want different words in different scenes: the catalogue named like the source has first say.
-  const std::string source = std::filesystem::path(entry.where.file).stem().string();
-  const auto own = std::ranges::find(found->second, source, &Translation::catalogue);
-  return own != found->second.end() ? own->text : found->second.front().text;
+  const auto stem = [](const Token& text) { return std::filesystem::path(text.where.file).stem(); };
+  const auto own = std::ranges::find(found->second, stem(english), stem);
+  return own != found->second.end() ? *own : found->second.front();
 }
 
 std::string Language::Wording(const StringEntry& entry, const Names& names) {
   if (entry.kind == StringEntry::Name) return entry.english;
-  const std::string text = Translate(entry);
+  const Token wording = Translate(entry);
+  const std::string& text = wording.text;
   if (text == "{hero}" && entry.kind == StringEntry::Text) return std::string(HeroPlaceholder);  // as a speaker
-  if (entry.kind != StringEntry::Speech) return ExpandMarkup(text, entry, names);
+  if (entry.kind != StringEntry::Speech) return ExpandMarkup(text, wording.where, entry.kind, names);
   // The game lays out English itself.
-  return ExpandMarkup(code.empty() ? text : LayOutSpeech(text), entry, names) + "%w%k";
+  return ExpandMarkup(code.empty() ? text : LayOutSpeech(text), wording.where, entry.kind, names) + "%w%k";
 }
 
 }  // namespace vellmoor::pack

@@ -19,16 +19,11 @@ class Language {
   std::vector<StringEntry> untranslated;
 
  private:
-  struct Translation {
-    std::string catalogue;
-    std::string text;
-  };
-
   Language(std::string code, std::string suffix) : code(std::move(code)), suffix(std::move(suffix)) {}
   void LoadCatalogue(const std::filesystem::path& file);
-  std::string Translate(const StringEntry& entry);
+  Token Translate(const StringEntry& entry);
 
-  std::map<std::string, std::vector<Translation>> translations_;
+  std::map<std::string, std::vector<Token>> translations_;  // by their English
 };
 
 }  // namespace vellmoor::pack

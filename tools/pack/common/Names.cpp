@@ -1,5 +1,7 @@
 #include "common/Names.h"
 
+#include <algorithm>
+
 namespace vellmoor::pack {
 
 // Each list is in the order of the game's own constants; "-" skips a number.
@@ -68,8 +70,16 @@ bool Names::Has(const std::string& kind, const std::string& name) const {
 
 int Names::Value(const std::string& kind, const Token& name) const {
   if (Has(kind, name.text)) return kinds_.at(kind).at(name.text);
-  if (const auto number = ParseInt(name.text)) return *number;
-  Fail(name.where, "there is no {} called '{}'", kind, name.text);
+  const auto number = ParseInt(name.text);
+  if (!number) Fail(name.where, "there is no {} called '{}'", kind, name.text);
+  if (!Allows(kind, *number)) Fail(name.where, "there is no {} number {}", kind, *number);
+  return *number;
+}
+
+bool Names::Allows(const std::string& kind, int number) const {
+  // Flags and shelves are mere numbers; behind any other kind stands a row, a picture or a clip.
+  if (kind == "flag" || kind == "shelf" || !kinds_.contains(kind)) return true;
+  return std::ranges::any_of(kinds_.at(kind), [&](const auto& entry) { return entry.second == number; });
 }
 
 int Names::ValueOrNone(const std::string& kind, const Token& name) const {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <initializer_list>
 #include <map>
 
 #include "common/Tokens.h"
@@ -17,7 +16,7 @@ class Names {
   void Define(const std::string& kind, const Token& name, int value);
   bool Has(const std::string& kind, const std::string& name) const;
   const std::map<std::string, int>& OfKind(const std::string& kind) const { return kinds_.at(kind); }
-  /// The value of a name. A number stands for itself.
+  /// The value of a name. A number stands for itself, if it is the value of some name.
   int Value(const std::string& kind, const Token& name) const;
   /// As `Value`, with "none" as -1.
   int ValueOrNone(const std::string& kind, const Token& name) const;
@@ -28,6 +27,7 @@ class Names {
 
  private:
   void Enumerate(const std::string& kind, std::string_view names, int first = 0);
+  bool Allows(const std::string& kind, int number) const;
 
   std::map<std::string, std::map<std::string, int>> kinds_;
 };

@@ -14,17 +14,24 @@ std::string ReadFile(const fs::path& file) {
   return {std::istreambuf_iterator<char>(stream), {}};
 }
 
-std::vector<fs::path> Sources::AllFiles(const std::string& folder, const std::string& extension) const {
-  std::vector<fs::path> files;
+std::vector<fs::path> Sources::Entries(const std::string& folder) const {
+  std::vector<fs::path> entries;
   for (const fs::path& layer : layers_) {
     if (!fs::is_directory(layer / folder)) continue;
-    std::set<fs::path> sorted;
-    for (const auto& entry : fs::directory_iterator(layer / folder)) {
-      if (entry.path().extension() == extension) sorted.insert(entry.path());
-    }
-    files.insert(files.end(), sorted.begin(), sorted.end());
+    const std::set<fs::path> sorted(fs::directory_iterator(layer / folder), {});
+    entries.insert(entries.end(), sorted.begin(), sorted.end());
   }
+  return entries;
+}
+
+std::vector<fs::path> Sources::AllFiles(const std::string& folder, const std::string& extension) const {
+  std::vector<fs::path> files = Entries(folder);
+  std::erase_if(files, [&](const fs::path& file) { return file.extension() != extension; });
   return files;
+}
+
+bool Sources::Has(const std::string& file) const {
+  return std::ranges::any_of(layers_, [&](const fs::path& layer) { return fs::exists(layer / file); });
 }
 
 std::vector<fs::path> Sources::Files(const std::string& folder, const std::string& extension) const {

@@ -16,12 +16,15 @@ class Sources {
  public:
   explicit Sources(std::vector<std::filesystem::path> layers) : layers_(std::move(layers)) {}
 
-  /// The files of one kind in `folder` of every layer, by layer and then by name.
+  /// Whatever is in `folder` of every layer, by layer and then by name.
+  std::vector<std::filesystem::path> Entries(const std::string& folder) const;
+  /// The files of one kind among those.
   std::vector<std::filesystem::path> AllFiles(const std::string& folder, const std::string& extension) const;
   /// The same, less those that a later layer replaces with a file of the same name.
   std::vector<std::filesystem::path> Files(const std::string& folder, const std::string& extension) const;
   /// The rows of tables/<name>.yaml. A later layer replaces rows by name and appends its new ones.
   const Table& GetTable(const std::string& name);
+  bool Has(const std::string& file) const;
   Record Load(const std::filesystem::path& file);
   bool IsInFirstLayer(const std::filesystem::path& file) const;
 

@@ -6,7 +6,6 @@
 namespace vellmoor::pack {
 namespace {
 
-constexpr int MapCharacterKind = 2;
 constexpr char ExitFile[] = "ev_map_exit";
 
 enum RectKind { OwnRect = 1, NewRect, Leader, LeaderFront, WholeParty, OtherCharacter };

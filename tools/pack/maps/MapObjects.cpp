@@ -114,6 +114,9 @@ void WriteObjects(Content& content, const std::string& column, ObjectWriter writ
   for (const MapSource& map : content.maps) {
     int nextId = map.id * IdsPerMap;
     for (const Record& row : map.description.Children(column)) {
+      if (nextId >= (map.id + 1) * IdsPerMap && !row.Has("id")) {
+        Fail(row.Where(), "a map numbers only its first {} {} by itself; give this one an 'id'", IdsPerMap, column);
+      }
       const Token id = row.Get("id", std::to_string(nextId++));
       const Area at = map.FindArea(row.Get("at"));
       Claim(used, id, SavedObjectCount);

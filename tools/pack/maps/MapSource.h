@@ -15,6 +15,9 @@ struct Area {
   int height = 1;
 };
 
+/// How a script says whom it means, before the number of the member or of the map's character.
+enum CharacterKind { LeaderKind, FollowerKind, MapCharacterKind };
+
 struct Place {
   int map = 0;
   Area area;

@@ -8,7 +8,6 @@
 namespace vellmoor::pack {
 namespace {
 
-enum CharacterKind { LeaderKind, FollowerKind, MapCharacterKind };
 enum FighterKind { PartySide, EnemySide, NoSide };
 
 constexpr int MinOptions = 2;
@@ -124,15 +123,13 @@ void Operands::FlashColour() {
   out_.Short(colour).Short(colour);  // the second colour is never shown
 }
 
-void Operands::Tracks() {
-  for (const int track : TakeAllNamed("music")) out_.Short(track);
+void Operands::WriteAllNamed(const std::string& kind) {
+  for (const int value : TakeAllNamed(kind)) out_.Short(value);
   out_.Short(Eventer::EndOfList);
 }
 
-void Operands::Sounds() {
-  for (const int sound : TakeAllNamed("sound")) out_.Short(sound);
-  out_.Short(Eventer::EndOfList);
-}
+void Operands::Tracks() { WriteAllNamed("music"); }
+void Operands::Sounds() { WriteAllNamed("sound"); }
 
 // Flow
 

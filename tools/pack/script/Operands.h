@@ -75,6 +75,7 @@ class Operands {
   std::vector<int> TakeAllNamed(const std::string& kind);
   std::pair<int, int> TakeCharacter();
   std::pair<int, int> TakeFighter();
+  void WriteAllNamed(const std::string& kind);
   std::vector<Option> WriteOptions(bool hasFlags, bool hasLabels);
 
   Content& content_;

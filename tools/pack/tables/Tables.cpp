@@ -1,5 +1,7 @@
 #include "tables/Tables.h"
 
+#include <algorithm>
+
 namespace vellmoor::pack {
 namespace {
 
@@ -11,12 +13,34 @@ void DeclareRows(Content& content, const std::string& table, const std::string& 
   }
 }
 
+/// A pack shows its picture 0 for a number that has none, so only this check notices a missing one.
+void RequirePicture(const Sources& sources, const std::string& kind, const Token& name, int value) {
+  struct Pack {
+    const char* folder;
+    int firstEntry = 0;
+  };
+  static const std::map<std::string, Pack> Packs = {{"enemy_picture", {"enemy"}},
+                                                    {"background", {"battle_bg"}},
+                                                    {"item_icon", {"item"}},
+                                                    {"skill_icon", {"skill_icon"}},
+                                                    {"map_icon", {"map_icon", 1}}};
+  const auto pack = Packs.find(kind);
+  if (pack == Packs.end()) return;
+  const std::string folder = fmt::format("art/packs/{}", pack->second.folder);
+  const std::string prefix = fmt::format("{:02}-", pack->second.firstEntry + value);
+  const auto isIt = [&](const std::filesystem::path& file) { return file.filename().string().starts_with(prefix); };
+  if (std::ranges::none_of(sources.AllFiles(folder, ".svg"), isIt)) {
+    Fail(name.where, "'{}' has no picture: {}/{}*.svg is missing", name.text, folder, prefix);
+  }
+}
+
 void DeclareListedNames(Content& content) {
   std::map<int, std::string> flags;
   for (const auto& file : content.sources.AllFiles("names", ".yaml")) {
     for (const auto& [kind, entries] : content.sources.Load(file).Rows()) {
       for (const auto& [name, value] : entries.Pairs()) {
         content.names.Define(kind.text, name, ToInt(value));
+        RequirePicture(content.sources, kind.text, name, ToInt(value));
         if (kind.text != "flag") continue;
         const auto [holder, isFree] = flags.emplace(content.names.Flag(name), name.text);
         if (!isFree) Fail(name.where, "flag {} is already '{}'", holder->first, holder->second);
