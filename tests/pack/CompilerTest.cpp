@@ -119,8 +119,9 @@ TEST_F(CompilerTest, FindsTheUserOfAPatternsSkill) {
   Write("tables/enemies.yaml", R"(
 rat: {name: '', hp: 1, attack: 1, defence: 1, picture: 0, effect: bite}
 toad: {name: '', hp: 1, attack: 1, defence: 1, picture: 0, effect: bite, skills: [nip, gulp]})");
-  Write("tables/encounters.yaml",
-        "pond: {background: 0, music: 0, sound: bell, pattern: [guard|gulp, attack], groups: [{enemies: [rat, toad]}]}");
+  Write(
+      "tables/encounters.yaml",
+      "pond: {background: 0, music: 0, sound: bell, pattern: [guard|gulp, attack], groups: [{enemies: [rat, toad]}]}");
   EXPECT_THAT(Output("Bin/ev_data"), HasSubstr(Words({7009, 1, 0, 0, 1, 21, 0, 1, -1, 6, 2, 1, 1, 1, 0, 6, 2, 1})));
 }
 
@@ -193,6 +194,8 @@ TEST(SpeechLayout, BreaksAfterPunctuationAndTurnsThePageAfterThreeLines) {
   EXPECT_EQ(LayOutSpeech(clause + "「たちつてとなにぬね！」"), clause + "\n「たちつてとなにぬね！」");
   EXPECT_EQ(LayOutSpeech(clause + "で、" + clause), clause + "\nで、" + clause);
   EXPECT_EQ(LayOutSpeech(clause + "{hero}さんだ"), clause + "\n{hero}さんだ");
+  const std::string line = "いろはにほへとちりぬるをわかよたれそつねならむ";
+  EXPECT_EQ(LayOutSpeech(line + "う。"), line + "\nう。");
   EXPECT_EQ(LayOutSpeech("あ\n" + clause + clause + clause), "あ\n" + clause + "\n" + clause + "\f" + clause);
 }
 

@@ -28,6 +28,15 @@ std::string_view TakeUnit(std::string_view& rest) {
   return unit;
 }
 
+bool IsPunctuation(std::string_view unit) { return ClauseEnds.find(unit) != std::string_view::npos; }
+
+/// How many marks of punctuation come next. They must fit on the line of the character before them.
+int LeadingPunctuation(std::string_view rest) {
+  int count = 0;
+  while (!rest.empty() && IsPunctuation(TakeUnit(rest))) ++count;
+  return count;
+}
+
 std::vector<Clause> SplitClauses(std::string_view rest) {
   std::vector<Clause> clauses(1);
   bool isAfterPunctuation = false;
@@ -38,11 +47,10 @@ std::vector<Clause> SplitClauses(std::string_view rest) {
       continue;
     }
     const int length = unit == "{hero}" ? LongestHeroName : unit.front() != '{';
-    const bool isPunctuation = ClauseEnds.find(unit) != std::string_view::npos;
+    const bool isPunctuation = IsPunctuation(unit);
     const Clause& last = clauses.back();
-    if (last.endsLine || (isAfterPunctuation && !isPunctuation) || last.length + length > LineLength) {
-      clauses.emplace_back();
-    }
+    const bool fits = last.length + length + LeadingPunctuation(rest) <= LineLength;
+    if (last.endsLine || (isAfterPunctuation && !isPunctuation) || !fits) clauses.emplace_back();
     clauses.back().text += unit;
     clauses.back().length += length;
     // A word or two before a comma would look stranded at the end of a line.
