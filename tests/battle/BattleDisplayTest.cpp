@@ -52,11 +52,11 @@ TEST_F(BattleDisplay, DamageDropsTheBarAtOnceWhileTheDigitsCountDown) {
   driver.Until("the blow", [] { return HitPoints(kEnemy) == 1; });
   const GaugeNumberCreator& digits = *EnemyGauge("HitPointNumber").GetComponent<GaugeNumberCreator>();
   const Node& trail = EnemyGauge("BarBack/BarRect/BarFront/BarDamage");
-  driver.Wait(45);
+  driver.Wait(18);  // Half of the scene's damageTime.
   EXPECT_EQ(EnemyGauge("BarBack/BarRect/BarFront").Size().x, 3) << "a living side always shows some bar";
   EXPECT_NEAR(digits.NumberValue, 16, 1);
   EXPECT_NEAR(trail.Size().x, EnemyGauge("BarBack/BarRect").Size().x * 0.015f, 0.5f);
-  driver.Wait(50);
+  driver.Wait(22);
   EXPECT_EQ(digits.NumberValue, 1);
   EXPECT_EQ(digits.GetNode().ChildCount(), 1);
   EXPECT_EQ(trail.Size().x, 0);
