@@ -1,5 +1,11 @@
 # Music from ABC scores, and sound effects from sox recipes.
 
+set(VELLMOOR_AUDIO_FROM "" CACHE PATH "Another build's data/Audio, to use in place of rendering it all again")
+if(VELLMOOR_AUDIO_FROM)
+  file(CREATE_LINK ${VELLMOOR_AUDIO_FROM} ${VELLMOOR_DATA}/Audio SYMBOLIC)
+  return()
+endif()
+
 find_file(VELLMOOR_SOUNDFONT TimGM6mb.sf2 PATH_SUFFIXES share/sounds/sf2 share/soundfonts REQUIRED)
 set(renderers ${PROJECT_SOURCE_DIR}/tools/pack/audio)
 

@@ -1,13 +1,9 @@
 # Sourced by ./play and ./check: installs what packages.txt lists, and builds a preset.
 
-# install_packages play|check
+# install_packages SECTION: the packages from the top of the list to the end of that section.
 install_packages() {
   local wanted missing=() package as_root=()
-  if [[ $1 == play ]]; then
-    wanted=$(sed '/^\[check\]/,$d' packages.txt)
-  else
-    wanted=$(sed '/^\[check\]/d' packages.txt)
-  fi
+  wanted=$(awk -v last="[$1]" '/^\[/ { if (reached) exit; reached = $0 == last; next } 1' packages.txt)
   if ! command -v apt-get >/dev/null; then
     echo "This system has no apt-get. If the build fails, install its equivalents of what packages.txt lists." >&2
     return

@@ -414,7 +414,7 @@ class OriginalGameData : public SaveDataManager, public MasterTables, public Bat
   Ref<SaveIconController> saveIcon;
   SaveRequest pendingSave{};
   bool isSettingsSaveOwed = false;
-  bool isPanelRecordStale = false;  ///< Another game began, and the file still holds the last one's panels.
+  bool isPanelRecordStale = false;  ///< The file holds the last game's panels, or missed a script's save.
 };
 
 }  // namespace vellmoor

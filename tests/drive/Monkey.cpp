@@ -1,8 +1,13 @@
-// The step `monkey N`: seeded random touches and keys, which fails when the game stops answering them.
+// Seeded random touches and keys, which fail when the game logs an error or stops answering them.
+//
+//   monkey N               for N frames
+//   monkey-along-story N   plays the whole story, then shares N frames among the saves that it left on the way
+#include <algorithm>
 #include <cctype>
 #include <set>
 
 #include "drive/Driver.h"
+#include "drive/SavedGame.h"
 #include "engine/core/Application.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -28,6 +33,7 @@ class Monkey {
       driver.log.entries.clear();
       driver.pluginCalls.clear();
     }
+    driver.SetStick({});
   }
 
  private:
@@ -119,13 +125,28 @@ class Monkey {
   std::int64_t watchStart = Time::Frame();
 };
 
+void MonkeyAlongStory(Driver& driver, const StepArguments& arguments) {
+  // A short run takes fewer saves, evenly spread.
+  constexpr int kFewestFramesEach = 2000;
+  const std::vector<SavedGame> saves = SavedGame::AlongTheStory(driver);
+  const int frames = arguments.Number(0);
+  const int runs = std::clamp(frames / kFewestFramesEach, 1, static_cast<int>(saves.size()));
+  for (int run = 0; run < runs; ++run) {
+    const std::size_t save = run * saves.size() / runs;
+    try {
+      saves[save].Continue(driver);
+      Monkey(driver).Play(frames / runs + 1);
+    } catch (const StepFailure& failure) {
+      throw StepFailure(fmt::format("from save {} of {}: {}", save, saves.size(), failure.what()));
+    }
+  }
+}
+
 }  // namespace
 
 void AddMonkeyStep(Driver& driver) {
-  driver.AddStep("monkey", [](Driver& d, const StepArguments& a) {
-    Monkey(d).Play(a.Number(0));
-    d.SetStick({});
-  });
+  driver.AddStep("monkey", [](Driver& d, const StepArguments& a) { Monkey(d).Play(a.Number(0)); });
+  driver.AddStep("monkey-along-story", MonkeyAlongStory);
 }
 
 }  // namespace vellmoor

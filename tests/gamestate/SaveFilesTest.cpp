@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <csignal>
@@ -10,8 +11,24 @@ namespace vellmoor {
 namespace {
 
 using std::filesystem::exists;
+using std::filesystem::perms;
 
 constexpr const char* DAMAGE_LINE = "<color=#FF0000>セーブデータが変更されているため";
+
+/// The first records of a slot still fit; a longer one is cut off in the middle of its write.
+void LeaveRoomForSmallFilesOnly() {
+  std::signal(SIGXFSZ, SIG_IGN);
+  const rlimit limit{100, 100};
+  setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+void ForbidWriting() {
+  constexpr uid_t kNobody = 65534;
+  permissions(SaveFolder::path, perms::owner_read | perms::owner_exec | perms::group_read | perms::group_exec |
+                                    perms::others_read | perms::others_exec);
+  // Permissions do not bind root.
+  if (geteuid() == 0 && seteuid(kNobody) != 0) std::abort();
+}
 
 class SaveFiles : public GameDataTest {
  protected:
@@ -50,6 +67,7 @@ class SaveFiles : public GameDataTest {
             data->dataPanel[0]};
   }
   static std::vector<int> Whole(int version) { return std::vector(ALL, version); }
+  static std::vector<int> OnlyStars(int version) { return {0, 0, 0, 0, 0, 0, 0, 0, 0, version, 0, 0}; }
 
   void SaveVersion(int version) {
     Play(version);
@@ -118,7 +136,7 @@ TEST_F(SaveFiles, ANewGameDeletesTheSlotButKeepsStarsAndSettings) {
   data->StartNewGame();
   for (int kind = 0; kind < ALL; ++kind) EXPECT_EQ(data->IsCheckSaveData(SLOT, kind), kind == SDH::SD_KIND_HRP) << kind;
   EXPECT_TRUE(data->IsCheckSaveData(0, SDH::SD_KIND_SYS));
-  EXPECT_EQ(LoadVersions(), (std::vector{0, 0, 0, 0, 0, 0, 0, 0, 0, 3, 0, 0}));
+  EXPECT_EQ(LoadVersions(), OnlyStars(3));
 }
 
 TEST_F(SaveFiles, AreWhollyOldOrWhollyNewWhicheverOperationFails) {
@@ -141,12 +159,10 @@ TEST_F(SaveFiles, AreWhollyOldOrWhollyNewWhicheverOperationFails) {
 }
 
 TEST_F(SaveFiles, AreWhollyOldOrWhollyNewWhereverTheProcessIsKilled) {
-  std::vector<int> starsAlone = Whole(0);
-  starsAlone[SDH::SD_KIND_HRP] = 1;
   const std::pair<std::vector<int>, std::function<void()>> changes[] = {
       {Whole(2), [this] { SaveVersion(2); }},
       {Whole(0), [this] { data->DeleteSaveData(SLOT, -1, true); }},
-      {starsAlone, [this] { data->StartNewGame(); }},
+      {OnlyStars(1), [this] { data->StartNewGame(); }},
   };
   for (const auto& [newVersions, change] : changes) {
     std::set<std::vector<int>> outcomes;
@@ -259,6 +275,19 @@ TEST_F(AutoSave, WritesRefusedSettingsOnceItMay) {
   data->IsEventAutoSaveSkip = false;
   driver.Wait();
   EXPECT_TRUE(exists(path));
+}
+
+TEST_F(AutoSave, MakesUpForThePanelsOfAScriptsFailedSave) {
+  SaveVersion(1);
+  Play(2);
+  SaveStore::MayOperate = [] { return false; };
+  data->ProcAutoSave(GDH::AT_SAVE_EVENT_CALL);
+  driver.Wait(2);
+  EXPECT_NE(driver.log.TakeErrors(), "");
+  SaveStore::MayOperate = nullptr;
+  data->ProcAutoSave(GDH::AT_SAVE_CHANGE_MAP);
+  driver.Wait(2);
+  EXPECT_EQ(LoadVersions(), Whole(2));
 }
 
 TEST_F(AutoSave, FinishesBeforeQuitting) {

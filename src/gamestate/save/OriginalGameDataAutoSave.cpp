@@ -26,6 +26,7 @@ void OriginalGameData::ProcAutoSave(int timing, int file, int kind, bool showIco
     MainPlayerPositionSave();
   }
   IsPanelSaveCancel = timing != GDH::AT_SAVE_EVENT_CALL;
+  if (!IsPanelSaveCancel) isPanelRecordStale = true;
   StartAutoSave({file, kind});
   if (showIcon && SaveIconCtrl()) SaveIconCtrl()->AnimationSet();
 }

@@ -220,6 +220,8 @@ constexpr Command Commands[] = {
 
 }  // namespace
 
+std::span<const Command> AllCommands() { return Commands; }
+
 const Command* FindCommand(std::string_view mnemonic) {
   const auto* command = std::ranges::find(Commands, mnemonic, &Command::mnemonic);
   return command != std::end(Commands) ? command : nullptr;

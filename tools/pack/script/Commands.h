@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string_view>
 
 namespace vellmoor::pack {
@@ -12,6 +13,7 @@ struct Command {
   std::string_view operands;
 };
 
+std::span<const Command> AllCommands();
 const Command* FindCommand(std::string_view mnemonic);
 
 }  // namespace vellmoor::pack

@@ -1,0 +1,15 @@
+# Precompiled headers for the slow, instrumented builds: they take a third off a cold one, though the compiler cache
+# cannot keep what is built with them. They hold libraries' headers only, so that no edit of ours rebuilds them.
+
+set(common_headers
+  <algorithm> <array> <cmath> <coroutine> <deque> <filesystem> <functional> <map> <memory> <optional> <span> <string>
+  <unordered_map> <vector> <fmt/format.h>)
+set(vector_headers <glm/common.hpp> <glm/vec2.hpp> <glm/vec3.hpp>)
+
+target_precompile_headers(engine PRIVATE ${common_headers} ${vector_headers})
+target_precompile_headers(game PRIVATE ${common_headers} ${vector_headers})
+target_precompile_headers(pack PRIVATE ${common_headers})
+if(VELLMOOR_TESTS)
+  target_precompile_headers(driver PRIVATE ${common_headers} ${vector_headers} <random>)
+  target_precompile_headers(test-support PUBLIC ${common_headers} ${vector_headers} <random> <gmock/gmock.h>)
+endif()

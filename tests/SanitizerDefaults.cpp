@@ -1,0 +1,11 @@
+// Linked into every program of a sanitized build, so that it behaves the same however it is started.
+extern "C" {
+
+// A failed library assertion aborts, and should say where.
+const char* __asan_default_options() { return "handle_abort=1"; }
+const char* __ubsan_default_options() { return "print_stacktrace=1"; }
+const char* __lsan_default_options() { return "print_suppressions=0"; }
+
+// The catalogue reader keeps the name of each file that it has read.
+const char* __lsan_default_suppressions() { return "leak:libgettextpo\n"; }
+}
