@@ -1,10 +1,11 @@
 # Precompiled headers for the slow, instrumented builds: they take a third off a cold one, though the compiler cache
-# cannot keep what is built with them. They hold libraries' headers only, so that no edit of ours rebuilds them.
+# cannot keep what is built with them.
 
 set(common_headers
   <algorithm> <array> <cmath> <coroutine> <deque> <filesystem> <functional> <map> <memory> <optional> <span> <string>
   <unordered_map> <vector> <fmt/format.h>)
-set(vector_headers <glm/common.hpp> <glm/vec2.hpp> <glm/vec3.hpp>)
+# Never glm's own headers: Math.h must configure it first.
+set(vector_headers <engine/core/Math.h>)
 
 target_precompile_headers(engine PRIVATE ${common_headers} ${vector_headers})
 target_precompile_headers(game PRIVATE ${common_headers} ${vector_headers})

@@ -1,8 +1,8 @@
 // Plays the whole story, keeping every save it makes, and then continues from each of them.
 
 #include "app/Game.h"
+#include "drive/SavedGame.h"
 #include "drive/Traveller.h"
-#include "engine/storage/Resources.h"
 #include "field/FieldScene.h"
 #include "field/FieldSupport.h"
 #include "framework/widgets/SelectController.h"
@@ -12,7 +12,6 @@ namespace vellmoor {
 namespace {
 
 using namespace field_support;
-namespace fs = std::filesystem;
 
 /// The row of the goal that the story stands at; one past the last once the rating prompt is up.
 int CurrentGoal() {
@@ -30,31 +29,6 @@ bool IsBossAt(Chip chip) {
 
 class DeadEnds : public EngineTest {
  protected:
-  fs::path Kept(int number) const { return kept.path / std::to_string(number); }
-
-  /// Returns how many saves there were.
-  int PlayTheStoryKeepingItsSaves() {
-    int count = 0;
-    bool wasSaving = false;
-    driver.afterFrame = [&] {
-      const bool isSaving = OriginalGameData::Find() && Data().IsAutoSaveProc;
-      if (std::exchange(wasSaving, isSaving) && !isSaving) fs::copy(SaveFolder::path, Kept(count++));
-    };
-    StartGame();
-    RunPlay("full-game.play");
-    driver.afterFrame = nullptr;
-    return count;
-  }
-
-  void ContinueFrom(const fs::path& saves) {
-    driver.Restart([&] {
-      fs::remove_all(SaveFolder::path);
-      fs::copy(saves, SaveFolder::path);
-    });
-    driver.Run("until-scene TitleScene\nwait 180\ntap 667 600\ntap-node ButtonSpace/Continue\nuntil-scene FieldScene");
-    driver.Until("the field", FieldScene::Current);
-  }
-
   void ReadOn() {
     player.FinishTalk();
     while (Events().SelCtrl->IsProc) traveller.Choose(1);
@@ -83,16 +57,17 @@ class DeadEnds : public EngineTest {
     ReadOn();
   }
 
-  TemporaryFolder kept;
   FieldPlayer player{driver};
   Traveller traveller{driver};
 };
 
 TEST_F(DeadEnds, TheNextGoalCanBeReachedFromEverySave) {
-  const int saves = PlayTheStoryKeepingItsSaves();
+  StartGame();
+  const std::vector<SavedGame> saves = SavedGame::AlongTheStory(driver);
   std::set<int> goalsSeen;
-  for (int number = 0; number < saves; ++number) {
-    ContinueFrom(Kept(number));
+  for (std::size_t number = 0; number < saves.size(); ++number) {
+    saves[number].Continue(driver);
+    driver.Until("the field", FieldScene::Current);
     const int goal = CurrentGoal();
     SCOPED_TRACE(fmt::format("save {}, at goal {}", number, goal));
     ASSERT_GE(goal, 0);

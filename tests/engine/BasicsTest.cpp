@@ -80,5 +80,16 @@ TEST_F(Basics, ASilentChannelPlaysForAsLongAsItsClip) {
   EXPECT_TRUE(looping.IsPlaying());
 }
 
+TEST_F(Basics, PicturesThatAreCutShortOrHugeAreRefused) {
+  constexpr std::size_t kJpegHeight = 0xA3;
+  Bytes jpeg = Resources::Read("Images/red", ".jpg").value(), png = Resources::Read("TileSets/noon", ".png").value();
+  EXPECT_EQ(Bitmap::Decode(jpeg).height, 6);
+  EXPECT_GT(Bitmap::Decode(png).height, 0);
+  jpeg[kJpegHeight] = 0xF0;
+  png.pop_back();
+  EXPECT_EQ(Bitmap::Decode(jpeg).height, 0);
+  EXPECT_EQ(Bitmap::Decode(png).height, 0);
+}
+
 }  // namespace
 }  // namespace vellmoor

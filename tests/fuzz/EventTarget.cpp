@@ -4,9 +4,13 @@
 #include <fstream>
 
 #include "drive/FieldPlayer.h"
+#include "drive/SavedGame.h"
 #include "engine/input/Input.h"
 #include "events/GEvent.h"
+#include "engine/core/Time.h"
+#include "events/script/NovaLib_EventHeader.h"
 #include "events/system/NovaLib_GSystem.h"
+#include "field/FieldScene.h"
 #include "fuzz/FuzzTarget.h"
 #include "script/Commands.h"
 
@@ -41,7 +45,6 @@ class EventTarget : public FuzzTarget {
  public:
   EventTarget() {
     std::erase_if(tables, [](const std::string& name) { return !name.ends_with(kEnglishSuffix); });
-    StartNewGame();
   }
 
   std::vector<Bytes> Seeds() override {
@@ -62,21 +65,14 @@ class EventTarget : public FuzzTarget {
 
   void Run(ByteView input) override {
     if (input.size() < 2) return;
+    if (runsLeft-- <= 0 || !ScriptsCanRun()) StartNewGame();
     const Bytes strings = BinFile(tables[input[0] % tables.size()]);
     input[1] == 0 ? StartRecord(input.subspan(1), strings) : StartFile(input.subspan(1), strings);
-    int framesAfter = 0;
-    for (int frame = 0; frame < kMostFrames && framesAfter < kFramesAfter; ++frame) {
-      const bool isOver = GEvent::Instance()->GetPlayingCount() == 0 && FieldPlayer::IsFree();
-      framesAfter += isOver;
-      Input::FeedButton("A", frame % 4 < 2);
-      driver.SetStick({isOver ? 1 : 0, 0});
-      driver.Wait();
-      if (frame % kFramesBetweenDraws == 0) Draw();
-    }
+    for (int frame = 0; frame < kMostFrames && GEvent::Instance()->GetPlayingCount() > 0; ++frame) PressOn();
+    for (int frame = 0; frame < kFramesAfter; ++frame) PressOn();
     Draw();
+    GEvent::Instance()->DeleteAllEventer();
   }
-
-  bool IsUsedUpByARun() const override { return true; }
 
   /// Puts a few commands at the head of a record's code, where they are sure to run.
   bool Mutate(Bytes& input, std::minstd_rand& dice) const override {
@@ -90,7 +86,35 @@ class EventTarget : public FuzzTarget {
   }
 
  private:
-  static constexpr int kMostFrames = 300, kFramesAfter = 15, kFramesBetweenDraws = 50;
+  static constexpr int kMostFrames = 100, kFramesAfter = 8;
+  /// A start costs as much as a hundred inputs, so they share a game. A find may need what earlier ones did to it.
+  static constexpr int kRunsPerGame = 300;
+  /// Enough to lose or win a battle.
+  static constexpr int kRecoveryFrames = 2000;
+
+  void StartNewGame() {
+    driver.Restart([] { SavedGame().Write(); });
+    driver.Run("include parts/start-any-language.play\nfinish-talk");
+    runsLeft = kRunsPerGame;
+  }
+
+  void PressOn() {
+    Input::FeedButton("A", Time::Frame() % 4 < 2);
+    driver.SetStick({Time::Frame() % 64 < 32 ? 1 : -1, 0});
+    driver.Wait();
+  }
+
+  /// Sits out a battle, shop or load that the last input began, until a script that only finishes gets to do so.
+  bool ScriptsCanRun() {
+    Bytes record;
+    for (const int word : {0, NovaLib_EventHeader::EV_FINISH}) AppendShort(record, word);
+    StartRecord(record, BinFile(tables.front()));
+    for (int frame = 0; frame < kRecoveryFrames; ++frame) {
+      PressOn();
+      if (!GEvent::Instance()->IsPlayingEventer(kEventFile, "a")) return FieldScene::Current() != nullptr;
+    }
+    return false;
+  }
 
   void WriteBinFile(const std::string& name, ByteView contents) const {
     std::ofstream(overlay.path / NovaLib_GSystem::BIN_PATH / name, std::ios::binary)
@@ -114,6 +138,7 @@ class EventTarget : public FuzzTarget {
   }
 
   std::vector<std::string> tables = BinNames(kTablePrefix);
+  int runsLeft = 0;
 };
 
 }  // namespace

@@ -25,7 +25,8 @@ std::unique_ptr<FuzzTarget> FuzzTarget::Create(std::string_view name) {
 
 FuzzTarget::FuzzTarget() : driver(OverBuiltData(overlay.path)) {
   fs::create_directory(overlay.path / NovaLib_GSystem::BIN_PATH);
-  driver.beforeFrame = [this] { driver.log.entries.clear(); };
+  driver.beforeFrame = [this] { driver.log.entries.clear();
+ driver.pluginCalls.clear(); };
 }
 
 std::vector<std::string> FuzzTarget::BinNames(std::string_view prefix) {
@@ -38,11 +39,6 @@ std::vector<std::string> FuzzTarget::BinNames(std::string_view prefix) {
 }
 
 Bytes FuzzTarget::BinFile(const std::string& name) { return NovaLib_GSystem::GetLoadResourceBuffer(name).value(); }
-
-void FuzzTarget::StartNewGame() {
-  StartGame();
-  driver.Run("include parts/start-any-language.play\nfinish-talk");
-}
 
 void FuzzTarget::Draw() {
   DrawList list;

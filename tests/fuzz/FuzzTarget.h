@@ -22,11 +22,9 @@ class FuzzTarget {
 
   virtual ~FuzzTarget() = default;
 
-  /// Sound inputs, taken from the built data. It may use the target up.
+  /// Sound inputs, taken from the built data.
   virtual std::vector<Bytes> Seeds() = 0;
   virtual void Run(ByteView input) = 0;
-  /// A run leaves the game changed, so that the next needs a fresh target, or a fresh copy of the process.
-  virtual bool IsUsedUpByARun() const { return false; }
   /// Changes the input in a way that blind mutation seldom would; false leaves it to libFuzzer.
   virtual bool Mutate(Bytes& /*input*/, std::minstd_rand& /*dice*/) const { return false; }
 
@@ -36,8 +34,6 @@ class FuzzTarget {
   /// The names, without their folder, of the built files in "Bin/" that start so.
   static std::vector<std::string> BinNames(std::string_view prefix);
   static Bytes BinFile(const std::string& name);
-  /// From launch to free control in a new game.
-  void StartNewGame();
   /// Does all of drawing but the painting.
   static void Draw();
 

@@ -1,5 +1,6 @@
 // The input is an image pack of either form, whose first pictures are decoded and cut into cells.
 #include "app/Game.h"
+#include "engine/storage/Resources.h"
 #include "events/system/NovaLib_GSystem.h"
 #include "fuzz/FuzzTarget.h"
 
@@ -16,13 +17,17 @@ class ImagePackTarget : public FuzzTarget {
   /// The built packs are too long to mutate well, so each lends its smallest picture to a pack of either form.
   std::vector<Bytes> Seeds() override {
     std::vector<Bytes> seeds = {BinFile("img_emo_icon")};
-    for (const std::string& name : BinNames("img_")) {
-      const ImagePack pack = ImagePack::Parse(BinFile(name));
-      const auto smallest = std::ranges::min_element(pack.entries, {}, &ImagePack::Entry::size);
-      const ByteView picture = *pack.Picture(static_cast<int>(smallest - pack.entries.begin()));
+    const auto addPacksOf = [&](ByteView picture) {
       const int size = static_cast<int>(picture.size());
       seeds.push_back(Joined({0, size, 1, 0, 0, 0, size}, picture));
       seeds.push_back(Joined({1, 1 << 8 | 'a', 0, size, 0, 0, 0, size}, picture));
+    };
+    Resources::folders.push_back(ProgramFolder() / "testdata");
+    addPacksOf(Resources::Read("Images/red", ".jpg").value());
+    for (const std::string& name : BinNames("img_")) {
+      const ImagePack pack = ImagePack::Parse(BinFile(name));
+      const auto smallest = std::ranges::min_element(pack.entries, {}, &ImagePack::Entry::size);
+      addPacksOf(*pack.Picture(static_cast<int>(smallest - pack.entries.begin())));
     }
     return seeds;
   }

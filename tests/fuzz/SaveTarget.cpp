@@ -1,9 +1,10 @@
 // The input is the save files one after another, in the order of their names, each behind two bytes that give its
-// length. They are loaded at the title, and the game is continued, for random play in the menu or in a battle.
+// length. The game is started on them and continued, for random play in the menu or in a battle.
 #include <climits>
 #include <numeric>
 
 #include "drive/FieldPlayer.h"
+#include "app/Game.h"
 #include "drive/SavedGame.h"
 #include "engine/scene/Scenes.h"
 #include "events/system/NovaLib_GSystem.h"
@@ -20,17 +21,19 @@ OriginalGameData& Data() { return *OriginalGameData::Instance(); }
 class SaveTarget : public FuzzTarget {
  public:
   SaveTarget() {
-    StartNewGame();
+    StartGame();
+    driver.Run("include parts/start-any-language.play\nfinish-talk");
     Data().SaveGameData(true, SDH::FILE_KIND_COMMON, SDH::SD_KIND_COMMON_ALL);
     Data().SaveGameData(true, SDH::FILE_KIND_ORIGINAL, SDH::SD_KIND_ORIGINAL_ALL);
     sound = SavedGame::Read();
-    driver.Run("restart\nuntil-scene TitleScene\nwait 180\ntap 667 600\nwait 60");
   }
 
   std::vector<Bytes> Seeds() override {
     driver.Restart([] { SavedGame().Write(); });
     std::vector<Bytes> seeds;
-    for (SavedGame& game : SavedGame::AlongTheStory(driver)) {
+    std::vector<SavedGame> saves = SavedGame::AlongTheStory(driver);
+    for (std::size_t i = 0; i < saves.size(); i += kSavesPerSeed) {
+      SavedGame& game = saves[i];
       game.files.insert(sound.files.begin(), sound.files.end());
       Bytes& seed = seeds.emplace_back();
       for (const auto& [name, contents] : game.files) {
@@ -42,12 +45,10 @@ class SaveTarget : public FuzzTarget {
   }
 
   void Run(ByteView input) override {
-    Unpacked(input).Write();
-    Data().SaveGameData(false, SDH::FILE_KIND_COMMON, SDH::SD_KIND_COMMON_ALL);
-    Data().SaveGameData(false, SDH::FILE_KIND_ORIGINAL, SDH::SD_KIND_ORIGINAL_ALL);
-    if (Data().IsInitPlayUser()) return;  // The title would offer only a new game.
-    driver.TapNode("ButtonSpace/Continue");
-    driver.Until("the field", [] { return Scenes::CurrentName() == "FieldScene"; });
+    driver.Restart([&] { Unpacked(input).Write(); });
+    driver.Run("until-scene TitleScene");
+    if (Data().IsInitPlayUser()) return;  // The title offers only a new game.
+    driver.Run("wait 180\ntap 667 600\ntap-node ButtonSpace/Continue\nuntil-scene FieldScene");
     driver.Wait(kArrivalFrames);
     Draw();
     driver.dice.seed(std::accumulate(input.begin(), input.end(), 0u));
@@ -55,8 +56,6 @@ class SaveTarget : public FuzzTarget {
     driver.Run("monkey 600");
     Draw();
   }
-
-  bool IsUsedUpByARun() const override { return true; }
 
   /// Most values are four bytes at an even place, and do harm when they are extreme or just out of range.
   bool Mutate(Bytes& input, std::minstd_rand& dice) const override {
@@ -76,7 +75,7 @@ class SaveTarget : public FuzzTarget {
   }
 
  private:
-  static constexpr int kArrivalFrames = 90;
+  static constexpr int kArrivalFrames = 90, kSavesPerSeed = 8;
   /// The longer records are mostly unused room after this.
   static constexpr std::size_t kLeadingWords = 24;
 

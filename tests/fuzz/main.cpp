@@ -1,56 +1,24 @@
 // vellmoor-fuzz --target=NAME CORPUS [libFuzzer's options]
 //
 // An empty corpus folder is seeded first. A file in place of the folder is run once.
-#include <sys/mman.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <csignal>
-#include <cstring>
 #include <fstream>
 #include <iostream>
 
 #include "fuzz/FuzzTarget.h"
 
-extern "C" {
-std::size_t LLVMFuzzerMutate(std::uint8_t* data, std::size_t size, std::size_t maxSize);
-// The linker marks out the coverage counters that libFuzzer reads after each run.
-extern std::uint8_t __start___sancov_cntrs[], __stop___sancov_cntrs[];
-}
+extern "C" std::size_t LLVMFuzzerMutate(std::uint8_t* data, std::size_t size, std::size_t maxSize);
 
 namespace vellmoor {
 namespace {
 
 constexpr std::string_view kTargetOption = "--target=";
-constexpr unsigned kHangSeconds = 60;
 
 std::unique_ptr<FuzzTarget> target;
 
-void Seed(FuzzTarget& source, const std::filesystem::path& corpus) {
+void Seed(const std::filesystem::path& corpus) {
   int count = 0;
-  for (const Bytes& seed : source.Seeds())
+  for (const Bytes& seed : target->Seeds())
     std::ofstream(corpus / fmt::format("seed-{}", ++count), std::ios::binary) << std::string(seed.begin(), seed.end());
-}
-
-/// Booting the game for each input would take seconds. A copy of the process starts from the same state at once, and
-/// hands its coverage back.
-void RunInACopy(ByteView input) {
-  const std::span counters(__start___sancov_cntrs, __stop___sancov_cntrs);
-  static auto* const shared = static_cast<std::uint8_t*>(
-      mmap(nullptr, counters.size(), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
-  const pid_t copy = fork();
-  if (copy == 0) {
-    std::signal(SIGALRM, [](int) { std::abort(); });  // An abort prints where it hung.
-    alarm(kHangSeconds);
-    target->Run(input);
-    std::memcpy(shared, counters.data(), counters.size());
-    _exit(EXIT_SUCCESS);
-  }
-  int status = -1;
-  while (waitpid(copy, &status, 0) < 0 && errno == EINTR) continue;
-  // The copy has reported the fault and written the input out.
-  if (status != 0) _exit(EXIT_FAILURE);
-  std::memcpy(counters.data(), shared, counters.size());
 }
 
 }  // namespace
@@ -61,11 +29,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     const std::string_view name = arguments[0].substr(kTargetOption.size());
     const std::filesystem::path corpus = arguments[1];
     target = FuzzTarget::Create(name);
-    if (target && is_directory(corpus) && is_empty(corpus)) {
-      Seed(*target, corpus);
-      target.reset();  // There is one engine at a time.
-      target = FuzzTarget::Create(name);
-    }
+    if (target && is_directory(corpus) && is_empty(corpus)) Seed(corpus);
   }
   if (!target) {
     std::cerr << "usage: vellmoor-fuzz --target=events|images|messages|saves|strings CORPUS [-OPTION=VALUE...]\n";
@@ -77,7 +41,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  target->IsUsedUpByARun() ? RunInACopy({data, size}) : target->Run({data, size});
+  target->Run({data, size});
   return 0;
 }
 

@@ -1,21 +1,43 @@
 // The parts of `Bitmap` that SDL_image does.
 #include <SDL_image.h>
 
-#include <cstring>
-
 #include "engine/sdl/Handles.h"
 
 namespace vellmoor {
 namespace {
 
-/// A few bytes of PNG can claim a picture that would fill the memory.
-bool ClaimsHugePicture(std::span<const std::uint8_t> png) {
-  constexpr std::size_t kWidthOffset = 16;
-  constexpr Uint32 kLargestSide = 8192;
-  Uint32 size[2];
-  if (png.size() < kWidthOffset + sizeof size) return true;
-  std::memcpy(size, &png[kWidthOffset], sizeof size);
-  return SDL_SwapBE32(size[0]) > kLargestSide || SDL_SwapBE32(size[1]) > kLargestSide;
+using FileBytes = std::span<const std::uint8_t>;
+
+/// A few bytes can claim a picture that would fill the memory.
+constexpr std::size_t kLargestSide = 8192;
+
+/// Bytes past the end count for nothing.
+std::size_t BigEndian(FileBytes file, std::size_t position, std::size_t count) {
+  std::size_t value = 0;
+  for (std::size_t i = position; i < position + count; ++i) value = value << 8 | (i < file.size() ? file[i] : 0);
+  return value;
+}
+
+/// SDL_image does not notice the end of a PNG, and would go on reading an overlong chunk for minutes.
+bool IsSafePng(FileBytes png) {
+  constexpr std::size_t kFirstChunk = 8, kWidth = 16, kHeight = 20, kChunkFrame = 12;
+  constexpr std::size_t kEndChunk = 0x49454E44;  // "IEND"
+  if (BigEndian(png, kWidth, 4) > kLargestSide || BigEndian(png, kHeight, 4) > kLargestSide) return false;
+  for (std::size_t at = kFirstChunk; at + kChunkFrame <= png.size(); at += kChunkFrame + BigEndian(png, at, 4)) {
+    if (BigEndian(png, at + 4, 4) == kEndChunk) return BigEndian(png, at, 4) == 0;
+  }
+  return false;
+}
+
+/// Follows the segments to the frame header, which holds the size.
+bool IsSafeJpeg(FileBytes jpeg) {
+  constexpr std::size_t kFirstSegment = 2, kHeight = 5, kWidth = 7;
+  constexpr std::size_t kFirstMarker = 0xFFC0, kProgressiveFrame = 0xFFC2;
+  for (std::size_t at = kFirstSegment; BigEndian(jpeg, at, 2) >= kFirstMarker; at += 2 + BigEndian(jpeg, at + 2, 2)) {
+    if (BigEndian(jpeg, at, 2) <= kProgressiveFrame)
+      return BigEndian(jpeg, at + kHeight, 2) <= kLargestSide && BigEndian(jpeg, at + kWidth, 2) <= kLargestSide;
+  }
+  return false;
 }
 
 }  // namespace
@@ -34,8 +56,8 @@ Bitmap Bitmap::Decode(std::span<const std::uint8_t> bytes) {
       SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
   if (!source) return {};
   SurfacePtr surface;
-  if (IMG_isPNG(source.get()) && !ClaimsHugePicture(bytes)) surface.reset(IMG_LoadPNG_RW(source.get()));
-  if (!surface && IMG_isJPG(source.get())) surface.reset(IMG_LoadJPG_RW(source.get()));
+  if (IMG_isPNG(source.get()) && IsSafePng(bytes)) surface.reset(IMG_LoadPNG_RW(source.get()));
+  if (!surface && IMG_isJPG(source.get()) && IsSafeJpeg(bytes)) surface.reset(IMG_LoadJPG_RW(source.get()));
   return BitmapOf(surface.get());
 }
 
