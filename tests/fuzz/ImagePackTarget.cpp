@@ -26,8 +26,8 @@ class ImagePackTarget : public FuzzTarget {
     addPacksOf(Resources::Read("Images/red", ".jpg").value());
     for (const std::string& name : BinNames("img_")) {
       const ImagePack pack = ImagePack::Parse(BinFile(name));
-      const auto smallest = std::ranges::min_element(pack.entries, {}, &ImagePack::Entry::size);
-      addPacksOf(*pack.Picture(static_cast<int>(smallest - pack.entries.begin())));
+      const auto smallest = std::ranges::min_element(pack.resourcePos, {}, &ImagePack::Entry::size);
+      addPacksOf(*pack.Picture(static_cast<int>(smallest - pack.resourcePos.begin())));
     }
     return seeds;
   }
