@@ -11,6 +11,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/Visual.h"
 #include "engine/scene/Scenes.h"
+#include "engine/sdl/Folders.h"
 #include "framework/scene/LoadingManager.h"
 #include "framework/ui/UIManager.h"
 #include "gamestate/OriginalGameData.h"

@@ -20,6 +20,4 @@ void StartGame() {
   Scenes::LoadNow("Scenes/LogoScene");
 }
 
-std::filesystem::path ProgramFolder() { return std::filesystem::read_symlink("/proc/self/exe").parent_path(); }
-
 }  // namespace vellmoor

@@ -1,7 +1,7 @@
 // Puts the game together on the engine.
 #pragma once
 
-#include <filesystem>
+#include "engine/sdl/Folders.h"
 
 namespace vellmoor {
 
@@ -18,7 +18,5 @@ void RegisterDebugComponents();
 void RegisterGameComponents();
 /// Loads the first scene into a running engine.
 void StartGame();
-/// The folder that holds the running program.
-std::filesystem::path ProgramFolder();
 
 }  // namespace vellmoor

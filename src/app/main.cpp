@@ -5,19 +5,14 @@
 #include "app/Game.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/sdl/Folders.h"
 #include "engine/sdl/LinuxDesktop.h"
 #include "engine/sdl/Window.h"
-#include "platform/desktop/DesktopPlugins.h"
 #include "engine/storage/Resources.h"
+#include "platform/desktop/DesktopPlugins.h"
 
 namespace vellmoor {
 namespace {
-
-/// Beside the program in a build folder, under share/ once installed.
-std::filesystem::path DefaultDataFolder() {
-  const std::filesystem::path beside = ProgramFolder() / "data";
-  return std::filesystem::exists(beside) ? beside : ProgramFolder().parent_path() / "share/vellmoor";
-}
 
 void Play(Engine::Settings settings, bool fullscreen) {
   if (settings.dataFolders.empty()) settings.dataFolders = {DefaultDataFolder()};
@@ -52,7 +47,7 @@ int main(int argc, char** argv) {
 
   try {
     Play(settings, fullscreen);
-  } catch (const std::runtime_error& error) {
+  } catch (const std::exception& error) {
     Application::Fail(error.what());
   }
   return Application::HasFailed() ? EXIT_FAILURE : EXIT_SUCCESS;

@@ -13,7 +13,7 @@ namespace vellmoor {
 namespace {
 
 /// Below this alpha the field's interface counts as gone.
-constexpr float FADED_OUT_ALPHA = 0.01f;
+constexpr float kFadedOutAlpha = 0.01f;
 
 void SetUsable(CanvasGroup& group, bool isUsable) { group.interactable = group.blocksTouches = isUsable; }
 
@@ -43,7 +43,7 @@ CanvasGroup* GEvent::FieldUIGroup() {
   return fieldUIGroup;
 }
 
-bool GEvent::IsFIeldUIFadeOutCheck() { return !FieldUIGroup() || FieldUIGroup()->alpha < FADED_OUT_ALPHA; }
+bool GEvent::IsFIeldUIFadeOutCheck() { return !FieldUIGroup() || FieldUIGroup()->alpha < kFadedOutAlpha; }
 
 void GEvent::FieldUIFadeProc(bool fadeIn) {
   if (IsFieldUIFadeCansel) return;

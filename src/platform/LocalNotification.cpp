@@ -9,7 +9,7 @@ namespace vellmoor {
 
 namespace {
 
-constexpr int MILLISECONDS_PER_SECOND = 1000;
+constexpr int kMillisecondsPerSecond = 1000;
 
 }  // namespace
 
@@ -18,7 +18,7 @@ void LocalNotification::SetNotification(const std::vector<std::string>& titles,
   if (!m_notification_ok || titles.size() != messages.size() || titles.size() != delays.size()) return;
   // The plug-in counts each delay from the notification before it.
   std::adjacent_difference(delays.begin(), delays.end(), delays.begin());
-  for (std::int64_t& delay : delays) delay *= MILLISECONDS_PER_SECOND;
+  for (std::int64_t& delay : delays) delay *= kMillisecondsPerSecond;
   PluginHost::CallStatic(PLUGIN_CLASS, "almOn", {PluginActivity(), titles, messages, delays});
 }
 

@@ -5,6 +5,7 @@
 
 #include "app/Game.h"
 #include "drive/Driver.h"
+#include "engine/sdl/Folders.h"
 #include "support/VirtualDisplay.h"
 
 namespace vellmoor {
@@ -16,6 +17,7 @@ TEST(Program, AnswersBadInputWithOneLineAndAFailureStatus) {
   std::filesystem::create_directories(folder.path / "broken/Scenes");
   std::ofstream(folder.path / "broken/Scenes/LogoScene.yaml") << "nodes:\n  - Nonesuch: {}\n";
   std::ofstream(folder.path / "wrong.play") << "wait 1\nuntil-text \"Never shown\" 5\n";
+  std::ofstream(folder.path / "circle.play") << "include circle.play\n";
 
   const std::pair<const char*, const char*> cases[] = {
       {"vellmoor --frobnicate", "--frobnicate"},
@@ -25,10 +27,13 @@ TEST(Program, AnswersBadInputWithOneLineAndAFailureStatus) {
       {"env -u DISPLAY vellmoor", "no display"},
       {"env DISPLAY=:6553 vellmoor", "no display"},
       {"vellmoor-drive wrong.play", "wrong.play:2:"},
+      {"vellmoor-drive broken", "cannot read broken"},
+      {"vellmoor-drive circle.play", "circle.play:1:"},
   };
   for (const auto& [command, message] : cases) {
-    const std::string line = fmt::format("cd '{}' && export PATH='{}':\"$PATH\" SDL_AUDIODRIVER=dummy && {} --save-dir saves 2>said",
-                                         folder.path.string(), ProgramFolder().string(), command);
+    const std::string line =
+        fmt::format("cd '{}' && export PATH='{}':\"$PATH\" SDL_AUDIODRIVER=dummy && {} --save-dir saves 2>said",
+                    folder.path.string(), ProgramFolder().string(), command);
     const int status = std::system(line.c_str());
     EXPECT_THAT(WEXITSTATUS(status), testing::AnyOf(1, 2)) << command;
     const std::string said = (std::stringstream() << std::ifstream(folder.path / "said").rdbuf()).str();

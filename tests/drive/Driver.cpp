@@ -11,12 +11,13 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/sdl/Folders.h"
 #include "engine/sdl/Renderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
-#include "platform/desktop/DesktopPlugins.h"
 #include "framework/widgets/ButtonAnimation.h"
+#include "platform/desktop/DesktopPlugins.h"
 
 namespace vellmoor {
 namespace fs = std::filesystem;
@@ -26,6 +27,21 @@ namespace {
 class PlacedFailure : public StepFailure {
  public:
   using StepFailure::StepFailure;
+};
+
+/// Counts the script files that are running inside one another.
+class Nesting {
+ public:
+  Nesting() {
+    if (depth == kDeepest) throw StepFailure("the script includes itself");
+    ++depth;
+  }
+  Nesting(const Nesting&) = delete;
+  ~Nesting() { --depth; }
+
+ private:
+  static constexpr int kDeepest = 32;
+  static inline int depth = 0;
 };
 
 /// Whether a touch at `position` would reach a working widget on `node` or around it.
@@ -246,7 +262,8 @@ void Driver::Run(const std::string& script) {
 
 void Driver::RunFile(const fs::path& file) {
   std::ifstream stream(file);
-  if (!stream) throw StepFailure("cannot read " + file.string());
+  if (!stream || fs::is_directory(file)) throw StepFailure("cannot read " + file.string());
+  const Nesting nesting;
   Run(stream, file);
 }
 
@@ -259,7 +276,7 @@ void Driver::Run(std::istream& script, const fs::path& file) {
       if (const std::string errors = log.TakeErrors(); !errors.empty()) throw StepFailure("the game logged: " + errors);
     } catch (const PlacedFailure&) {
       throw;
-    } catch (const std::runtime_error& error) {
+    } catch (const std::exception& error) {
       const std::string errors = log.TakeErrors();
       throw PlacedFailure(fmt::format("{}:{}: {}: {}{}", file.string(), number, line, error.what(),
                                       errors.empty() ? "" : "; the game logged: " + errors));

@@ -26,7 +26,7 @@ int main(int argc, char** argv) {
     script == "-" ? driver.Run(std::cin, "standard input") : driver.RunFile(script);
     driver.GetEngine().Quit();
     if (const std::string errors = driver.log.TakeErrors(); !errors.empty()) throw StepFailure(errors);
-  } catch (const std::runtime_error& error) {
+  } catch (const std::exception& error) {
     std::cerr << "vellmoor-drive: " << error.what() << '\n';
     return EXIT_FAILURE;
   }

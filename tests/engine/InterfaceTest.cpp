@@ -111,6 +111,15 @@ TEST_F(Interface, NeedsPressAndReleaseOnAWorkingButton) {
   EXPECT_EQ(clicks, "");
 }
 
+TEST_F(Interface, LeavesNothingPressedWhenAListenerTurnsTheInputOff) {
+  for (const PointerPhase phase : {PointerPhase::Enter, PointerPhase::Down}) {
+    LoadCanvas("{name: B, size: 100, Image: {}, Button: {}, EventTrigger: {}}");
+    At<EventTrigger>("B").Add(phase, [](PointerEvent&) { EventSystem::Current()->SetEnabled(false); });
+    driver.Tap(middle);
+    EXPECT_EQ(At<Image>("B").stateTint, Color::White()) << static_cast<int>(phase);
+  }
+}
+
 TEST_F(Interface, HandsADragOnAButtonToItsScrollViewWhichCoastsAndSpringsBack) {
   LoadCanvas(R"({name: V, size: 300, Image: {}, Clip: {}, ScrollView: {content: L, horizontal: false}, children: [
     {name: L, anchor: stretch-top, size: [0, 900], children: [{name: B, anchor: stretch, Image: {}, Button: {}}]}]})");

@@ -45,12 +45,16 @@ struct Probe : Component {
   void OnPause() override { Note("pause"); }
   void OnResume() override { Note("resume"); }
   void OnQuit() override { Note("quit"); }
-  void OnDestroy() override { Note("destroy"); }
+  void OnDestroy() override {
+    Note("destroy");
+    if (hidesOnDestroy) hidesOnDestroy->SetActive(false);
+  }
 
   std::string notes;
   int order = 0, otherOrderAtCreation = 0;
   bool hidesItself = false;
   Ref<Probe> other;
+  Ref<Node> hidesOnDestroy;
   Vec3 positionAtCreation;
 };
 
@@ -134,6 +138,14 @@ TEST_F(Lifecycle, DestroysAtTheEndOfTheFrameAndEmptiesReferences) {
   EXPECT_THAT(TakeDiary(), ElementsAre("A late", "B destroy", "C destroy", "A disable", "A destroy"));
   EXPECT_FALSE(b || onB || onC);
   EXPECT_TRUE(c);
+}
+
+TEST_F(Lifecycle, LetsADestructionStepHideWhatDiedBeforeIt) {
+  LoadSceneText("nodes: [{name: A, Probe: {notes: disable destroy}, children: [{name: B, Probe: {notes: destroy}}]}]");
+  ProbeAt("A/B").hidesOnDestroy = &NodeAt("A");
+  NodeAt("A").Destroy();
+  driver.Wait();
+  EXPECT_THAT(TakeDiary(), ElementsAre("A disable", "A destroy", "B destroy"));
 }
 
 TEST_F(Lifecycle, PlacesATemplateCopyBeforeItsCreation) {

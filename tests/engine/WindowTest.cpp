@@ -69,7 +69,17 @@ Task UseGamepad() {
   SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_B, 1);
   co_await Until("the stick and a button", [] { return Input::Axis("L_Axis_Y") == 1 && Input::IsHeld("B"); });
   EXPECT_EQ(Input::Axis("L_Axis_X"), 0) << "inside the dead zone";
+
+  for (const Uint8 state : {SDL_PRESSED, SDL_RELEASED}) {
+    SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_A, state);
+    SDL_JoystickUpdate();
+  }
+  co_await NextFrame();
+  EXPECT_TRUE(Input::WasPressed("A")) << "a tap within one slow frame";
+
   SDL_JoystickClose(pad);
+  SDL_JoystickDetachVirtual(index);
+  co_await Until("unplugging", [] { return !Input::IsHeld("B") && Input::Axis("L_Axis_Y") == 0; });
   Application::Quit();
 }
 

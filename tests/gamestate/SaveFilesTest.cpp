@@ -13,7 +13,7 @@ namespace {
 using std::filesystem::exists;
 using std::filesystem::perms;
 
-constexpr const char* DAMAGE_LINE = "<color=#FF0000>セーブデータが変更されているため";
+constexpr const char* kDamageLine = "<color=#FF0000>セーブデータが変更されているため";
 
 /// The first records of a slot still fit; a longer one is cut off in the middle of its write.
 void LeaveRoomForSmallFilesOnly() {
@@ -184,7 +184,7 @@ TEST_F(SaveFiles, AShortFileGivesItsWholeValuesAndIsSetAsideWhenOverwritten) {
   EXPECT_TRUE(data->SaveGameData(false, SLOT, SDH::SD_KIND_CHAR));
   EXPECT_EQ(data->dataChara[0], (OriginalGameData::CharaRecord{7, 9, -1, -1, 0, 0}));
   EXPECT_EQ(data->GetLevel(1), 1);
-  EXPECT_TRUE(driver.log.Contains(DAMAGE_LINE));
+  EXPECT_TRUE(driver.log.Contains(kDamageLine));
 
   SaveVersion(1);
   SaveVersion(2);
@@ -198,7 +198,7 @@ TEST_F(SaveFiles, SoundFilesLoadWithoutComplaint) {
   data->SaveGameData(true, 0, SDH::SD_KIND_COMMON_ALL);
   data->SaveGameData(false, 0, SDH::SD_KIND_COMMON_ALL);
   EXPECT_EQ(LoadVersions(), Whole(1));
-  EXPECT_FALSE(driver.log.Contains(DAMAGE_LINE));
+  EXPECT_FALSE(driver.log.Contains(kDamageLine));
 }
 
 TEST_F(SaveFiles, ValuesThatIndexTablesFallBackWhenOutOfRange) {
@@ -222,7 +222,7 @@ TEST_F(SaveFiles, ValuesThatIndexTablesFallBackWhenOutOfRange) {
   EXPECT_EQ(data->UserChapter(), 1);
   EXPECT_EQ(data->UserChapterSmall(), -1);
   EXPECT_EQ(data->UserSelectItem(), -1);
-  EXPECT_TRUE(driver.log.Contains(DAMAGE_LINE));
+  EXPECT_TRUE(driver.log.Contains(kDamageLine));
 }
 
 TEST_F(SaveFiles, ALongNameIsCutAtACharacter) {

@@ -4,6 +4,7 @@
 
 #include "app/Game.h"
 #include "engine/scene/Scenes.h"
+#include "engine/sdl/Folders.h"
 #include "engine/storage/Resources.h"
 
 namespace vellmoor {

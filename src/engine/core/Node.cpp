@@ -71,7 +71,8 @@ void Node::RefreshActivity() {
   // The whole branch changes before any callback runs, since a callback may change the tree.
   std::vector<Ref<Component>> changed;
   MarkActivity(changed);
-  for (Component* component : changed) component->Refresh();
+  for (Component* component : changed)
+    if (component) component->Refresh();  // Null: a destruction step is hiding what died just before it.
 }
 
 void Node::MarkActivity(std::vector<Ref<Component>>& changed) {

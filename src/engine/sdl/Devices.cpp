@@ -48,7 +48,7 @@ void Devices::Handle(const SDL_Event& event, const Rect& letterbox, Vec2 windowS
     case SDL_CONTROLLERDEVICEADDED:
     case SDL_CONTROLLERDEVICEREMOVED: OpenGamepads(); return FeedControls();
     case SDL_CONTROLLERBUTTONDOWN:
-    case SDL_CONTROLLERBUTTONUP:
+    case SDL_CONTROLLERBUTTONUP: return HandlePadButton(event.cbutton);
     case SDL_CONTROLLERAXISMOTION: return FeedControls();
   }
 }
@@ -63,6 +63,15 @@ void Devices::HandleKey(const SDL_KeyboardEvent& key) {
     const bool ends = symbol == SDLK_RETURN || symbol == SDLK_KP_ENTER || symbol == SDLK_ESCAPE;
     if (ends && !key.repeat) Input::FeedText({&Input::kEnter, 1});
     if (symbol == SDLK_BACKSPACE) Input::FeedText({&Input::kBackspace, 1});
+  }
+  FeedControls();
+}
+
+void Devices::HandlePadButton(const SDL_ControllerButtonEvent& button) {
+  if (button.state == SDL_PRESSED) {
+    padButtonsDown.insert({button.which, button.button});
+  } else {
+    padButtonsDown.erase({button.which, button.button});
   }
   FeedControls();
 }
@@ -82,7 +91,8 @@ void Devices::FollowTextEditing(const Rect& letterbox) {
 
 void Devices::OpenGamepads() {
   std::vector<std::string> names{"Keyboard"};
-  gamepads.clear();
+  // Closed only afterwards, so that the pads which stay keep their state.
+  const auto openBefore = std::exchange(gamepads, {});
   for (int i = 0; i < SDL_NumJoysticks(); ++i) {
     SDL_GameController* pad = SDL_IsGameController(i) ? SDL_GameControllerOpen(i) : nullptr;
     if (!pad) continue;
@@ -98,8 +108,7 @@ bool Devices::AnyKeyDown(std::initializer_list<SDL_Scancode> codes) const {
 }
 
 bool Devices::AnyPadButton(SDL_GameControllerButton button) const {
-  return std::ranges::any_of(gamepads,
-                             [button](const auto& pad) { return SDL_GameControllerGetButton(pad.get(), button); });
+  return std::ranges::any_of(padButtonsDown, [button](const auto& down) { return down.second == button; });
 }
 
 float Devices::PadAxis(SDL_GameControllerAxis axis) const {

@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "engine/sdl/Handles.h"
@@ -21,6 +22,7 @@ class Devices {
 
  private:
   void HandleKey(const SDL_KeyboardEvent& key);
+  void HandlePadButton(const SDL_ControllerButtonEvent& button);
   void OpenGamepads();
   void FeedControls() const;
   bool AnyKeyDown(std::initializer_list<SDL_Scancode> codes) const;
@@ -28,6 +30,8 @@ class Devices {
   float PadAxis(SDL_GameControllerAxis axis) const;
 
   std::set<SDL_Scancode> keysDown;
+  /// Kept from the events: asked directly, a pad has already forgotten a tap that fell within one frame.
+  std::set<std::pair<SDL_JoystickID, int>> padButtonsDown;
   std::vector<std::unique_ptr<SDL_GameController, Destroyer<SDL_GameControllerClose>>> gamepads;
   bool editing = false;
 };

@@ -1,7 +1,6 @@
 #include "engine/storage/Resources.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <fstream>
 #include <set>
 
@@ -63,13 +62,6 @@ void Resources::RequireFolders(const std::vector<fs::path>& candidates) {
   std::error_code error;
   for (const fs::path& folder : candidates)
     if (!fs::is_directory(folder, error)) throw DataError("no data folder at " + folder.string());
-}
-
-fs::path SaveFolder::Default() {
-  const char* data = std::getenv("XDG_DATA_HOME");
-  if (data && fs::path(data).is_absolute()) return fs::path(data) / "vellmoor";
-  const char* home = std::getenv("HOME");
-  return fs::path(home ? home : ".") / ".local/share/vellmoor";
 }
 
 }  // namespace vellmoor

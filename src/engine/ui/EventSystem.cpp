@@ -73,6 +73,7 @@ void EventSystem::Press(Node* hit) {
   isDown = true;
   pointer = {.position = pointer.position, .pressPosition = pointer.position, .eligibleForClick = true};
   Hover(hit);
+  if (!isDown) return;  // A listener has turned the input off, which ended the touch.
   Node* pressed = HandlerOf(hit, PointerPhase::Down);
   selected = pointer.pressed = pressed ? pressed : HandlerOf(hit, PointerPhase::Click);
   Send(pressed, PointerPhase::Down, pointer);
@@ -84,7 +85,7 @@ void EventSystem::Press(Node* hit) {
 }
 
 void EventSystem::Move() {
-  if (!pointer.dragged || pointer.delta == Vec2()) return;
+  if (!isDown || !pointer.dragged || pointer.delta == Vec2()) return;
   if (!pointer.dragging) {
     if (Length(pointer.position - pointer.pressPosition) < dragThreshold) return;
     pointer.dragging = true;

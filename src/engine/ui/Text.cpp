@@ -45,7 +45,8 @@ Rect InkOf(const TextLayout& layout, float lineAlignment) {
     for (const auto& [character, x] : line.glyphs) {
       if (character.code <= U' ') continue;
       const GlyphStyle& style = character.style;
-      const auto& glyph = Glyphs::Get({character.code, std::max(1, style.size), style.bold, style.italic, 0});
+      const auto& glyph =
+          Glyphs::Get({character.code, std::max(1, style.size), style.bold, style.italic, 0, style.font});
       if (!glyph.texture) continue;
       low = glm::min(low, start + Vec2(x, 0) + glyph.target.Min());
       high = glm::max(high, start + Vec2(x, 0) + glyph.target.Max());

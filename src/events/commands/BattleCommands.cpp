@@ -11,18 +11,18 @@
 namespace vellmoor::battle_commands {
 namespace {
 
-constexpr int END_OF_LINES = -1;
+constexpr int kEndOfLines = -1;
 // A line without a speaker, as a script writes it and as the battle takes it.
-constexpr int SCRIPT_NO_SPEAKER = 2;
-constexpr int NO_SPEAKER = -1;
+constexpr int kScriptNoSpeaker = 2;
+constexpr int kNoSpeaker = -1;
 
 void SetLines(GEvent& script, void (BattleScene::*add)(int, int, std::string)) {
   if (!script.GetReadEventBool()) return;
-  for (int type = script.ReadShort(); type != END_OF_LINES; type = script.ReadShort()) {
+  for (int type = script.ReadShort(); type != kEndOfLines; type = script.ReadShort()) {
     const int id = script.ReadShort();
     const std::string text = script.ReadEventString();
     if (BattleScene* battle = BattleScene::Current())
-      (battle->*add)(type == SCRIPT_NO_SPEAKER ? NO_SPEAKER : type, id, text);
+      (battle->*add)(type == kScriptNoSpeaker ? kNoSpeaker : type, id, text);
   }
 }
 

@@ -11,8 +11,8 @@
 namespace vellmoor::effect_commands {
 namespace {
 
-constexpr int ON_FIELD = EffectManager::SCENE_KIND_FIELD;
-constexpr int NO_EFFECT = -1;
+constexpr int kOnField = EffectManager::SCENE_KIND_FIELD;
+constexpr int kNoEffect = -1;
 
 struct NewEffect {
   int id;
@@ -39,7 +39,7 @@ NewEffect ReadEffect(GEvent& script, Vec2 (*readPosition)(GEvent&)) {
 }
 
 int Create(const NewEffect& effect) {
-  return Effects().CreateEffectDataList(effect.id, effect.position, effect.isLoop, 0, 0, ON_FIELD, false,
+  return Effects().CreateEffectDataList(effect.id, effect.position, effect.isLoop, 0, 0, kOnField, false,
                                         effect.isLost);
 }
 
@@ -53,7 +53,7 @@ int* ReadHandlePlace(GEvent& script) {
 
 int ReadHandle(GEvent& script) {
   const int* handle = ReadHandlePlace(script);
-  return handle ? *handle : NO_EFFECT;
+  return handle ? *handle : kNoEffect;
 }
 
 void CreateAndKeep(GEvent& script, const NewEffect& effect) {
@@ -62,31 +62,31 @@ void CreateAndKeep(GEvent& script, const NewEffect& effect) {
 
 }  // namespace
 
-void PlayAtChip(GEvent& script) { Effects().PlayWaitingAnimetionIndex(Create(ReadEffect(script, ReadChip)), ON_FIELD); }
+void PlayAtChip(GEvent& script) { Effects().PlayWaitingAnimetionIndex(Create(ReadEffect(script, ReadChip)), kOnField); }
 
 void CreateAtChip(GEvent& script) { CreateAndKeep(script, ReadEffect(script, ReadChip)); }
 
 void CreateAtCharacter(GEvent& script) { CreateAndKeep(script, ReadEffect(script, ReadCharacterPosition)); }
 
-void Play(GEvent& script) { Effects().PlayWaitingAnimetionIndex(ReadHandle(script), ON_FIELD); }
+void Play(GEvent& script) { Effects().PlayWaitingAnimetionIndex(ReadHandle(script), kOnField); }
 
 void Wait(GEvent& script) {
   const EffectManager::EffectViewClass* view = Effects().GetViewList(ReadHandle(script));
   if (view && view->IsEventWait) script.RepeatCommand();
 }
 
-void Delete(GEvent& script) { Effects().RequestDestoryIndex(ReadHandle(script), ON_FIELD); }
+void Delete(GEvent& script) { Effects().RequestDestoryIndex(ReadHandle(script), kOnField); }
 
 void FollowCamera(GEvent& script) {
   const int handle = ReadHandle(script);
-  Effects().TrakingSetIndex(handle, ON_FIELD, script.ReadShort());
+  Effects().TrakingSetIndex(handle, kOnField, script.ReadShort());
 }
 
-void StopFollowing(GEvent& script) { Effects().TrakingReleaseIndex(ReadHandle(script), ON_FIELD); }
+void StopFollowing(GEvent& script) { Effects().TrakingReleaseIndex(ReadHandle(script), kOnField); }
 
 void MoveToViewCenter(GEvent& script) {
   const Vec2 center = Camera::Main() ? Camera::Main()->VisibleRect().Center() : Vec2();
-  Effects().SetPositionIndex(ReadHandle(script), ON_FIELD, Vec3(center, 0));
+  Effects().SetPositionIndex(ReadHandle(script), kOnField, Vec3(center, 0));
 }
 
 }  // namespace vellmoor::effect_commands

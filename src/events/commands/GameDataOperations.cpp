@@ -9,9 +9,9 @@
 namespace vellmoor {
 namespace {
 
-constexpr int NO_ITEM = -1;
-constexpr int NO_CHARACTER = -1;
-constexpr int WHOLE_PARTY = -1;
+constexpr int kNoItem = -1;
+constexpr int kNoCharacter = -1;
+constexpr int kWholeParty = -1;
 
 OriginalGameData& Data() { return *OriginalGameData::Instance(); }
 
@@ -50,9 +50,9 @@ void SetHitPoints(int valueType, int value) {
 }
 
 void AddExperience(int chara, int amount) {
-  if (chara != WHOLE_PARTY) return Data().AddExp(chara, amount);
+  if (chara != kWholeParty) return Data().AddExp(chara, amount);
   for (const int member : Data().dataParty) {
-    if (member != NO_CHARACTER) Data().AddExp(member, amount);
+    if (member != kNoCharacter) Data().AddExp(member, amount);
   }
 }
 
@@ -70,8 +70,8 @@ void GEvent::GameDataSet(int /*side*/, int item, int number, int valueType, int 
 }
 
 bool GEvent::GameDataCheck(int side, int item, int number, int valueType, int value, int comparison) {
-  constexpr std::array TESTABLE{GDH::A_AB_HP, GDH::A_EQUIP_ITEM, GDH::A_HAVE_ITEM, GDH::A_GOLD, GDH::A_HERO_POINT};
-  if (std::ranges::find(TESTABLE, item) == TESTABLE.end()) {
+  constexpr std::array kTestable{GDH::A_AB_HP, GDH::A_EQUIP_ITEM, GDH::A_HAVE_ITEM, GDH::A_GOLD, GDH::A_HERO_POINT};
+  if (std::ranges::find(kTestable, item) == kTestable.end()) {
     ReportUnsupported();
     return false;
   }
@@ -102,7 +102,7 @@ void GEvent::GameDataDiv(int /*side*/, int item, int number, float divisor) {
 
 void GEvent::GameDataDel(int side, int item, int number) {
   if (item == GDH::A_AB_HP) return ReportUnsupported();
-  GameDataSet(side, item, number, GDH::B_TYPE_VAL, item == GDH::A_EQUIP_ITEM ? NO_ITEM : 0);
+  GameDataSet(side, item, number, GDH::B_TYPE_VAL, item == GDH::A_EQUIP_ITEM ? kNoItem : 0);
 }
 
 }  // namespace vellmoor

@@ -10,7 +10,7 @@ namespace {
 using H = NovaLib_EventHeader;
 using Name = std::optional<std::string>;
 
-constexpr float DEFAULT_FADE = -1;
+constexpr float kDefaultFade = -1;
 
 Name MusicName(int id) {
   return eBgmNameExtension::IsDefined(id) ? Name(eBgmNameExtension::GetName(eBgmName{id})) : std::nullopt;
@@ -31,8 +31,8 @@ std::vector<std::string> ReadNames(NovaLib_Event& script, Name (*nameOf)(int)) {
 
 void PlayMusic(NovaLib_Event& script, bool hasFades) {
   const Name name = MusicName(script.ReadShort());
-  const float fadeIn = hasFades ? script.GetReadEventFloatShort() : DEFAULT_FADE;
-  const float fadeOut = hasFades ? script.GetReadEventFloatShort() : DEFAULT_FADE;
+  const float fadeIn = hasFades ? script.GetReadEventFloatShort() : kDefaultFade;
+  const float fadeOut = hasFades ? script.GetReadEventFloatShort() : kDefaultFade;
   if (name) AudioManager::Instance()->PlayBgm(*name, fadeIn, fadeOut);
 }
 
@@ -61,7 +61,7 @@ void NovaLib_Event::PlayEventBGM() {
     case H::EV_MUTE_ON_BGM: audio.SetIsBgmMute(true); break;
     case H::EV_MUTE_OFF_BGM: audio.SetIsBgmMute(false); break;
     case H::EV_STOP_BGM: audio.StopBgm(); break;
-    case H::EV_STOP_BGM_FADE: audio.FadeOutBgm(GetReadEventFloatShort(), DEFAULT_FADE); break;
+    case H::EV_STOP_BGM_FADE: audio.FadeOutBgm(GetReadEventFloatShort(), kDefaultFade); break;
     case H::EV_LOAD_BGM: LoadMusic(MusicName(ReadShort())); break;
     case H::EV_LOAD_BGM_MULTI: audio.LoadBgm(ReadNames(*this, MusicName), false); break;
     case H::EV_SET_LOAD_BGM_COUNT: audio.AudioSetting->loadBgmMaxCount = ReadShort(); break;

@@ -14,7 +14,7 @@ namespace {
 
 using H = AdventureEventHeader;
 
-constexpr int TALK_START_SOUND = 0;
+constexpr int kTalkStartSound = 0;
 
 Alignment AlignmentOf(int anchor) {
   const bool isAnchor = anchor >= 0 && anchor <= static_cast<int>(Alignment::LowerRight);
@@ -85,7 +85,7 @@ void AdventureEvent::PlayTextSettingCommand() {
 }
 
 void AdventureEvent::SetTalkSound() {
-  const bool isStart = ReadEvent(1) == TALK_START_SOUND;
+  const bool isStart = ReadEvent(1) == kTalkStartSound;
   const int sound = ReadShort();
   if (!eSeNameExtension::IsDefined(sound)) return;
   (isStart ? isPlayTalkStartSe : isPlayTalkNowSe) = true;

@@ -9,12 +9,12 @@
 namespace vellmoor {
 namespace {
 
-constexpr std::size_t NONE = std::string::npos;
-constexpr std::size_t TAG_LENGTH = 2;
-constexpr int BREAKS_PER_PAGE = 3;
+constexpr std::size_t kNone = std::string::npos;
+constexpr std::size_t kTagLength = 2;
+constexpr int kBreaksPerPage = 3;
 
 /// Stands for "%%" during the conversion, so that no rewrite takes half of it for a tag. It never occurs in UTF-8.
-constexpr std::string_view VISIBLE_PERCENT = "\xFF";
+constexpr std::string_view kVisiblePercent = "\xFF";
 
 struct Rewrite {
   std::string_view from;
@@ -31,8 +31,8 @@ std::string HideVisiblePercents(std::string_view rest) {
   while (!rest.empty()) {
     std::size_t length = 1;
     if (rest.starts_with("%%")) {
-      text += VISIBLE_PERCENT;
-      length = TAG_LENGTH;
+      text += kVisiblePercent;
+      length = kTagLength;
     } else if (rest.starts_with(markup::SPAN_OPEN)) {
       const markup::SpanTag tag = markup::ReadSpanTag(rest, 0);
       length = tag.end;
@@ -61,13 +61,13 @@ void TurnPageAtBreaksAfterSentences(std::string& text) {
 
 /// Where the page after a third break starts: at a page change that is already there, or else at a new one.
 std::size_t TurnPage(std::string& text, std::size_t pageStart, std::size_t thirdBreak) {
-  if (text.compare(thirdBreak, TAG_LENGTH, "%r") == 0) {
+  if (text.compare(thirdBreak, kTagLength, "%r") == 0) {
     for (const char* pageChange : {"%C", "%c"}) {
-      if (const std::size_t at = text.find(pageChange, pageStart); at < thirdBreak) return at + TAG_LENGTH;
+      if (const std::size_t at = text.find(pageChange, pageStart); at < thirdBreak) return at + kTagLength;
     }
   }
   text.insert(thirdBreak, "%C");
-  return thirdBreak + TAG_LENGTH;
+  return thirdBreak + kTagLength;
 }
 
 void SplitIntoPages(std::string& text) {
@@ -76,9 +76,9 @@ void SplitIntoPages(std::string& text) {
   int breaks = 0;
   for (std::size_t cursor = 0; cursor < text.size();) {
     const std::size_t next = std::min(text.find("%r", cursor), text.find("%C", cursor));
-    if (next == NONE) return;
-    cursor = next + TAG_LENGTH;
-    if (++breaks == BREAKS_PER_PAGE) {
+    if (next == kNone) return;
+    cursor = next + kTagLength;
+    if (++breaks == kBreaksPerPage) {
       cursor = pageStart = TurnPage(text, pageStart, next);
       breaks = 0;
     }
@@ -97,12 +97,12 @@ void TidySpacesAndWaits(std::string& text) {
 }
 
 void TidyEnding(std::string& text) {
-  if (text.size() > TAG_LENGTH) {
-    if (text.ends_with("%c")) text.resize(text.size() - TAG_LENGTH);
-    if (text.ends_with("%w")) text.resize(text.size() - TAG_LENGTH);
+  if (text.size() > kTagLength) {
+    if (text.ends_with("%c")) text.resize(text.size() - kTagLength);
+    if (text.ends_with("%w")) text.resize(text.size() - kTagLength);
   }
-  if (markup::CountChars(text) > static_cast<int>(2 * TAG_LENGTH) && text.ends_with("%F") && !text.ends_with("%w%F")) {
-    text.insert(text.size() - TAG_LENGTH, "%w");
+  if (markup::CountChars(text) > static_cast<int>(2 * kTagLength) && text.ends_with("%F") && !text.ends_with("%w%F")) {
+    text.insert(text.size() - kTagLength, "%w");
   }
 }
 
@@ -116,31 +116,31 @@ std::size_t FindPageEnd(const std::string& text, std::size_t start) {
   const std::size_t page = text.find("%c", start);
   const std::size_t finish = text.find("%F", start);
   const auto [first, second] = std::minmax(page, finish);
-  return second != NONE && second - first <= TAG_LENGTH ? second : first;
+  return second != kNone && second - first <= kTagLength ? second : first;
 }
 
 /// Before the tags that follow the page's last space or stop; in a span that has neither, just before the page's wait.
 std::size_t FindSpanClosePoint(const std::string& text, std::size_t spanText, std::size_t pageEnd) {
   const std::size_t stop = text.find_last_of(" .!?", pageEnd);
-  if (stop != NONE && stop >= spanText) return text.find('%', stop);
-  const bool hasWait = pageEnd >= spanText + TAG_LENGTH && text.compare(pageEnd - TAG_LENGTH, TAG_LENGTH, "%w") == 0;
-  return hasWait ? pageEnd - TAG_LENGTH : pageEnd;
+  if (stop != kNone && stop >= spanText) return text.find('%', stop);
+  const bool hasWait = pageEnd >= spanText + kTagLength && text.compare(pageEnd - kTagLength, kTagLength, "%w") == 0;
+  return hasWait ? pageEnd - kTagLength : pageEnd;
 }
 
 /// A new page forgets its spans, so one that crosses a page change is closed before it and opened again after it.
 void ReopenSpansOnNewPages(std::string& text) {
-  for (std::size_t open = text.find(markup::SPAN_OPEN); open != NONE; open = text.find(markup::SPAN_OPEN, open)) {
+  for (std::size_t open = text.find(markup::SPAN_OPEN); open != kNone; open = text.find(markup::SPAN_OPEN, open)) {
     const std::size_t spanText = markup::ReadSpanTag(text, open).end;
     const std::size_t close = text.find(markup::SPAN_CLOSE, spanText);
     const std::size_t pageEnd = FindPageEnd(text, spanText);
-    if (close == NONE || pageEnd == NONE) return;
+    if (close == kNone || pageEnd == kNone) return;
     if (close < pageEnd) {
       open = spanText;
       continue;
     }
-    text.insert(pageEnd + TAG_LENGTH, text.substr(open, spanText - open));
+    text.insert(pageEnd + kTagLength, text.substr(open, spanText - open));
     text.insert(FindSpanClosePoint(text, spanText, pageEnd), markup::SPAN_CLOSE);
-    open = pageEnd + markup::SPAN_CLOSE.size() + TAG_LENGTH;
+    open = pageEnd + markup::SPAN_CLOSE.size() + kTagLength;
   }
 }
 
@@ -148,7 +148,7 @@ void ReopenSpansOnNewPages(std::string& text) {
 
 std::string BreakEnglishLines(std::string_view message, const CharMeasurer& measure) {
   const CharMeasurer measureVisible = [&](std::string_view character) {
-    return measure(character == VISIBLE_PERCENT ? "%" : character);
+    return measure(character == kVisiblePercent ? "%" : character);
   };
   std::string text = HideVisiblePercents(message);
   MarkSentences(text);
@@ -159,7 +159,7 @@ std::string BreakEnglishLines(std::string_view message, const CharMeasurer& meas
   TidyEnding(text);
   DropCancelledWaits(text);
   ReopenSpansOnNewPages(text);
-  markup::ReplaceAll(text, VISIBLE_PERCENT, "%%");
+  markup::ReplaceAll(text, kVisiblePercent, "%%");
   return text;
 }
 

@@ -5,8 +5,8 @@
 namespace vellmoor::markup {
 namespace {
 
-constexpr std::size_t NONE = std::string_view::npos;
-constexpr int NUMBER_MASK = 0xFF;
+constexpr std::size_t kNone = std::string_view::npos;
+constexpr int kNumberMask = 0xFF;
 
 bool IsContinuationByte(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
 
@@ -18,7 +18,7 @@ std::optional<int> ReadNumber(std::string_view text, std::size_t& position) {
   const auto [numberEnd, error] = std::from_chars(text.data() + position, textEnd, number);
   if (error != std::errc{} || numberEnd == textEnd || *numberEnd != ':') return std::nullopt;
   position = static_cast<std::size_t>(numberEnd - text.data()) + 1;
-  return number & NUMBER_MASK;
+  return number & kNumberMask;
 }
 
 /// A broken tag reaches to its "f" if one follows closely, else to its last ":"; the rest is the author's text.
@@ -70,7 +70,7 @@ int CountChars(std::string_view text) {
 }
 
 void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
-  for (std::size_t at = text.find(from); at != NONE; at = text.find(from, at + to.size())) {
+  for (std::size_t at = text.find(from); at != kNone; at = text.find(from, at + to.size())) {
     text.replace(at, from.size(), to);
   }
 }

@@ -10,7 +10,7 @@
 namespace vellmoor {
 namespace {
 
-constexpr std::size_t TAG_LENGTH = 2;
+constexpr std::size_t kTagLength = 2;
 
 }  // namespace
 
@@ -146,7 +146,7 @@ void MessageReader::Wait(bool isGoNext) {
     IsWaiting = false;
     return;
   }
-  CheckCount -= TAG_LENGTH;
+  CheckCount -= kTagLength;
 }
 
 void MessageReader::ReadSpan() {
@@ -160,7 +160,7 @@ void MessageReader::ReadSpan() {
 }
 
 void MessageReader::OpenSpan() {
-  const markup::SpanTag tag = markup::ReadSpanTag(StrMessage, CheckCount - TAG_LENGTH);
+  const markup::SpanTag tag = markup::ReadSpanTag(StrMessage, CheckCount - kTagLength);
   CheckCount = tag.end;
   const auto start = [&](eRichTextKind kind, int value) {
     richMessage.SetStart(kind, NowLineNumber, EntryedMoziCount, value);

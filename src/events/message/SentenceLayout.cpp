@@ -5,8 +5,8 @@
 namespace vellmoor {
 namespace {
 
-constexpr int LINE_WIDTH = 577;
-constexpr int NEAR_EDGE_WIDTH = 478;
+constexpr int kLineWidth = 577;
+constexpr int kNearEdgeWidth = 478;
 
 /// One character, or one whole tag.
 std::string_view TokenAt(std::string_view text, std::size_t position) {
@@ -57,14 +57,14 @@ void SentenceLayout::ExtendWord(std::string_view text, int width) {
 
 int SentenceLayout::FitWord(int separatorWidth) {
   int lineWidth = running.lineWidth + running.wordWidth + separatorWidth;
-  if (lineWidth > LINE_WIDTH) {
+  if (lineWidth > kLineWidth) {
     running.text += Indented("%R");
     lineWidth = running.wordWidth;
     ++lineCount;
     isHeld = false;
   }
   fresh.lineWidth += fresh.wordWidth + separatorWidth;
-  if (fresh.lineWidth > LINE_WIDTH) {
+  if (fresh.lineWidth > kLineWidth) {
     fresh.text += Indented("%R");
     fresh.lineWidth = fresh.wordWidth;
   }
@@ -99,7 +99,7 @@ void SentenceLayout::StartLine() {
 void SentenceLayout::EndSentence(int lineWidth) {
   if (IsPageOverfull()) {
     StartPageWithSentence();
-  } else if (lineWidth > NEAR_EDGE_WIDTH && running.word.find_first_of(".,!?") != std::string::npos) {
+  } else if (lineWidth > kNearEdgeWidth && running.word.find_first_of(".,!?") != std::string::npos) {
     HoldSentenceAtEdge();
   } else {
     RunSentenceOn(lineWidth);
@@ -145,7 +145,7 @@ void SentenceLayout::RunSentenceOn(int lineWidth) {
 }
 
 void SentenceLayout::EndText() {
-  if (running.lineWidth + running.wordWidth > LINE_WIDTH && running.word != " " && !running.text.empty()) {
+  if (running.lineWidth + running.wordWidth > kLineWidth && running.word != " " && !running.text.empty()) {
     running.text += "%r";
     ++lineCount;
   }

@@ -8,7 +8,7 @@ namespace vellmoor {
 namespace {
 
 /// What a line needs beyond its font size.
-constexpr int LINE_PADDING = 2;
+constexpr int kLinePadding = 2;
 
 }  // namespace
 
@@ -57,7 +57,7 @@ void TextSettingClass::SetDrawRectSize() {
 }
 
 Vec2 TextSettingClass::DrawRectSize() const {
-  return {fontSize * textMaxLength, lineSpace * static_cast<float>(lineCount) * (fontSize + LINE_PADDING)};
+  return {fontSize * textMaxLength, lineSpace * static_cast<float>(lineCount) * (fontSize + kLinePadding)};
 }
 
 }  // namespace vellmoor

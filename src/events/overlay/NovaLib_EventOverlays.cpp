@@ -12,8 +12,8 @@ namespace {
 using H = NovaLib_EventHeader;
 using eDismissal = OverlayWait::eDismissal;
 
-constexpr int DEFAULT_FONT_SIZE = -1;
-constexpr int COMMAND_BYTES = 2;
+constexpr int kDefaultFontSize = -1;
+constexpr int kCommandBytes = 2;
 
 void ReadWaitOption(NovaLib_Event& script, OverlayWait& wait) {
   const int option = script.ReadShort();
@@ -52,7 +52,7 @@ void NovaLib_Event::SetSystemMessage(bool isEvent, const std::string& str, bool 
   IsSysMes = true;
   IsSysMesEvent = isEvent;
   UIManager::Instance()->SetSystemMessage(str, isActive, SystemMessageSprite[spriteKind],
-                                          fontSize == DEFAULT_FONT_SIZE ? SystemMessageDefFontSize : fontSize);
+                                          fontSize == kDefaultFontSize ? SystemMessageDefFontSize : fontSize);
   InitSystemMessageWaitOption();
   SysMesWait.Start(time);
 }
@@ -72,7 +72,7 @@ bool NovaLib_Event::SystemMessageProc() {
   if (!IsSysMes) return false;
   const eDismissal dismissal = SysMesWait.Poll();
   if (dismissal == eDismissal::None) {
-    if (IsSysMesEvent) ReverseNowEvent(COMMAND_BYTES);
+    if (IsSysMesEvent) ReverseNowEvent(kCommandBytes);
     return true;
   }
   // The input that closed the message must not also work what lies under it.
@@ -86,7 +86,7 @@ bool NovaLib_Event::SystemMessageProc() {
 bool NovaLib_Event::TelopProc() {
   if (!IsTelop) return false;
   if (TelopWait.Poll() == eDismissal::None) {
-    if (IsTelopEvent) ReverseNowEvent(COMMAND_BYTES);
+    if (IsTelopEvent) ReverseNowEvent(kCommandBytes);
     return true;
   }
   IsTelop = false;
@@ -97,7 +97,7 @@ bool NovaLib_Event::TelopProc() {
 void NovaLib_Event::PlayEventSystemMessage() {
   switch (PrevEventNumber) {
     case H::EV_SYS_MES_SET:
-      SetSystemMessage(true, ReadEventString(), true, 0, SYS_MES_SP_DEFAULT, DEFAULT_FONT_SIZE);
+      SetSystemMessage(true, ReadEventString(), true, 0, SYS_MES_SP_DEFAULT, kDefaultFontSize);
       break;
     case H::EV_SYS_MES_WAIT: SystemMessageProc(); break;
     case H::EV_SYS_MES_SET_OPTION: ReadWaitOption(*this, SysMesWait); break;

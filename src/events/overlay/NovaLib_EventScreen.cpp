@@ -15,7 +15,7 @@ namespace {
 using H = NovaLib_EventHeader;
 
 /// A flash starts this much short of opaque, and so is gone before its time is up.
-constexpr float FLASH_ALPHA_OFFSET = 0.5f;
+constexpr float kFlashAlphaOffset = 0.5f;
 
 FadeController* Fade() { return UIManager::Instance()->GetUI<FadeController>(eUIKind::Canvas_Fade); }
 
@@ -75,7 +75,7 @@ void NovaLib_Event::FlashProc() {
     IsFlash = false;
     UIManager::Instance()->SetUIActive(eUIKind::Canvas_Flash, false);
   } else if (IsFlashOnce) {
-    FlashNowColor.a = Clamp01(timeLeft / FlashProcTime - FLASH_ALPHA_OFFSET);
+    FlashNowColor.a = Clamp01(timeLeft / FlashProcTime - kFlashAlphaOffset);
     SetFlashColor(FlashNowColor);
   }
 }

@@ -10,10 +10,10 @@ namespace vellmoor {
 namespace {
 
 /// Seconds in which nothing dismisses an overlay, so that the tap which opened it cannot also close it.
-constexpr float MINIMUM_DISPLAY_TIME = 0.5f;
-constexpr int OPTION_COUNT = 16;
+constexpr float kMinimumDisplayTime = 0.5f;
+constexpr int kOptionCount = 16;
 
-unsigned BitOf(int option) { return option <= OPTION_COUNT ? 1u << (option - 1) : 0; }
+unsigned BitOf(int option) { return option <= kOptionCount ? 1u << (option - 1) : 0; }
 
 }  // namespace
 
@@ -37,7 +37,7 @@ bool OverlayWait::HasOption(int option) const { return (WaitOption & BitOf(optio
 
 OverlayWait::eDismissal OverlayWait::Poll() {
   const float shownFor = Time::Game() - WaitTimeSave;
-  if (shownFor <= MINIMUM_DISPLAY_TIME) return eDismissal::None;
+  if (shownFor <= kMinimumDisplayTime) return eDismissal::None;
   if (HasOption(OPTION_TAP) || HasOption(OPTION_RELEASE)) {
     if (!IsTapWait) ShowTapWait(true);
     if (const eDismissal input = PollInput(); input != eDismissal::None) return input;

@@ -7,7 +7,7 @@
 namespace vellmoor {
 namespace {
 
-constexpr std::size_t DIRECTORY_ENTRY_SIZE = 6;
+constexpr std::size_t kDirectoryEntrySize = 6;
 
 std::string GetEventerName(ByteReader& reader) { return NovaLib_GSystem::GetEncodingString(reader.TakeUntil('\n')); }
 
@@ -17,7 +17,7 @@ EventFile::EventFile(ByteView bytes) {
   ByteReader reader(bytes);
   const int count = reader.U8();
   for (int i = 0; i < count; ++i) names.push_back(GetEventerName(reader));
-  ByteReader::CheckRange(bytes.size(), reader.Position(), names.size() * DIRECTORY_ENTRY_SIZE);
+  ByteReader::CheckRange(bytes.size(), reader.Position(), names.size() * kDirectoryEntrySize);
   body = reader.TakeRest();
 }
 
@@ -29,10 +29,10 @@ std::optional<Eventer> EventFile::Find(std::string_view name) const {
 }
 
 Eventer EventFile::Extract(std::size_t index) const {
-  ByteReader directory(body, index * DIRECTORY_ENTRY_SIZE);
+  ByteReader directory(body, index * kDirectoryEntrySize);
   const std::size_t offset = directory.U32();
   const std::size_t length = directory.U16();
-  if (offset <= names.size() * DIRECTORY_ENTRY_SIZE) {
+  if (offset <= names.size() * kDirectoryEntrySize) {
     throw FormatError(fmt::format("expected a record after the directory, but its offset is {}", offset));
   }
 

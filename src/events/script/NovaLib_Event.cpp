@@ -12,12 +12,12 @@ namespace {
 
 using H = NovaLib_EventHeader;
 
-constexpr int LAST_SLOT = NovaLib_Event::EventMaxNumber - 1;
+constexpr int kLastSlot = NovaLib_Event::EventMaxNumber - 1;
 /// The field has the slots before this one.
-constexpr int FIRST_BATTLE_SLOT = 3;
-constexpr int FLAGS_PER_WORD = 32;
+constexpr int kFirstBattleSlot = 3;
+constexpr int kFlagsPerWord = 32;
 /// Far more than a script can hold, so only a loop that never yields gets here.
-constexpr int MAX_COMMANDS_PER_STEP = 100'000;
+constexpr int kMaxCommandsPerStep = 100'000;
 
 }  // namespace
 
@@ -33,7 +33,7 @@ void NovaLib_Event::OnCreate() {
 }
 
 int NovaLib_Event::SetEventer(const std::string& file, const std::string& eventer) {
-  return LoadInto(FindFreeSlot(0, LAST_SLOT), file, eventer);
+  return LoadInto(FindFreeSlot(0, kLastSlot), file, eventer);
 }
 
 int NovaLib_Event::SetEventer(const std::string& file, const std::string& eventer, eSceneKind kind) {
@@ -52,8 +52,8 @@ bool NovaLib_Event::HasFreeSlot(eSceneKind kind) {
 }
 
 void NovaLib_Event::SetUseEventNumber(eSceneKind kind) {
-  UseEventNumberMin = kind == eSceneKind::Battle ? FIRST_BATTLE_SLOT : 0;
-  UseEventNumberMax = kind == eSceneKind::Field ? FIRST_BATTLE_SLOT - 1 : LAST_SLOT;
+  UseEventNumberMin = kind == eSceneKind::Battle ? kFirstBattleSlot : 0;
+  UseEventNumberMax = kind == eSceneKind::Field ? kFirstBattleSlot - 1 : kLastSlot;
 }
 
 int NovaLib_Event::FindFreeSlot(int first, int last) const {
@@ -74,7 +74,7 @@ void NovaLib_Event::DeleteEventer(int slot) {
 
 void NovaLib_Event::DeleteAllEventer() {
   nowSubEvent = SUB_EVENT_CLOSED;
-  for (int slot = 0; slot <= LAST_SLOT; ++slot) DeleteEventer(slot);
+  for (int slot = 0; slot <= kLastSlot; ++slot) DeleteEventer(slot);
 }
 
 void NovaLib_Event::DeleteAllEventer(eSceneKind kind) {
@@ -82,7 +82,7 @@ void NovaLib_Event::DeleteAllEventer(eSceneKind kind) {
   for (int slot = UseEventNumberMin; slot <= UseEventNumberMax; ++slot) DeleteEventer(slot);
 }
 
-bool NovaLib_Event::IsEventActive(int slot) const { return slot >= 0 && slot <= LAST_SLOT && slots[slot].isActive; }
+bool NovaLib_Event::IsEventActive(int slot) const { return slot >= 0 && slot <= kLastSlot && slots[slot].isActive; }
 
 bool NovaLib_Event::IsPlayingEventer(const std::string& file, const std::string& eventer) const {
   return std::ranges::any_of(slots, [&](const Slot& slot) {
@@ -92,7 +92,7 @@ bool NovaLib_Event::IsPlayingEventer(const std::string& file, const std::string&
 
 int NovaLib_Event::GetPlayingCount() const { return static_cast<int>(std::ranges::count_if(slots, &Slot::isActive)); }
 
-int NovaLib_Event::PlayAll(int stopFlag) { return PlayRange(0, LAST_SLOT, stopFlag); }
+int NovaLib_Event::PlayAll(int stopFlag) { return PlayRange(0, kLastSlot, stopFlag); }
 
 int NovaLib_Event::PlayAll(int stopFlag, eSceneKind kind) {
   SetUseEventNumber(kind);
@@ -126,7 +126,7 @@ bool NovaLib_Event::Play(int slot) {
 }
 
 void NovaLib_Event::RunUntilYield() {
-  for (int count = 0; count < MAX_COMMANDS_PER_STEP; ++count) {
+  for (int count = 0; count < kMaxCommandsPerStep; ++count) {
     Running().commandPosition = Running().readPosition;
     PrevEventNumber = ReadShort();
     if (RunCommand(PrevEventNumber) == eStep::Yield) return;
@@ -159,14 +159,14 @@ bool NovaLib_Event::CheckFlag(int test) const {
   if (test == 0) return true;
   if (test <= -FLAG_COUNT || test >= FLAG_COUNT) return test < 0;
   const int flag = std::abs(test);
-  const bool isSet = (ef[flag / FLAGS_PER_WORD] >> flag % FLAGS_PER_WORD & 1) != 0;
+  const bool isSet = (ef[flag / kFlagsPerWord] >> flag % kFlagsPerWord & 1) != 0;
   return isSet == (test > 0);
 }
 
 void NovaLib_Event::SetFlag(int flag, bool isSet) {
   if (flag < 0 || flag >= FLAG_COUNT) return;
-  int& word = ef[flag / FLAGS_PER_WORD];
-  const int bit = 1 << flag % FLAGS_PER_WORD;
+  int& word = ef[flag / kFlagsPerWord];
+  const int bit = 1 << flag % kFlagsPerWord;
   word = isSet ? word | bit : word & ~bit;
 }
 

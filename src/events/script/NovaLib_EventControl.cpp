@@ -8,8 +8,8 @@
 namespace vellmoor {
 namespace {
 
-constexpr int MAX_CALL_DEPTH = 16;
-constexpr float NOT_WAITING = -1;
+constexpr int kMaxCallDepth = 16;
+constexpr float kNotWaiting = -1;
 
 }  // namespace
 
@@ -52,7 +52,7 @@ void NovaLib_Event::ms_EV_JUMP() {
 void NovaLib_Event::ms_EV_CALL_BLOCK() {
   const int block = ReadEvent(1);
   if (!CheckFlag(ReadShort())) return;
-  if (GetDeep(playingNumber) == MAX_CALL_DEPTH) throw ScriptError("its block calls nest too deeply");
+  if (GetDeep(playingNumber) == kMaxCallDepth) throw ScriptError("its block calls nest too deeply");
   Running().backupAddressFromSubEvent.push_back(Running().readPosition);
   JumpToBlock(block);
 }
@@ -88,11 +88,11 @@ void NovaLib_Event::ms_EV_CHANGE_EVENT() {
 }
 
 NovaLib_Event::eStep NovaLib_Event::ms_EV_START_SUB_EVENT() {
-  constexpr int OPERAND_BYTES = 6;
+  constexpr int kOperandBytes = 6;
   if (nowSubEvent == SUB_EVENT_ARMED) {
     nowSubEvent = ms_EV_START_EVENT();
   } else if (nowSubEvent == SUB_EVENT_CLOSED) {
-    ReadBytes(OPERAND_BYTES);
+    ReadBytes(kOperandBytes);
   } else {
     RepeatCommand();
     return eStep::Yield;
@@ -114,7 +114,7 @@ void NovaLib_Event::ms_EV_WAIT_TIME() {
     slot.waitRealTimer = seconds;
     slot.waitRealTimerHold = Time::Game();
   } else if (Time::Game() - slot.waitRealTimerHold >= slot.waitRealTimer) {
-    slot.waitRealTimer = NOT_WAITING;
+    slot.waitRealTimer = kNotWaiting;
   }
   if (slot.waitRealTimer > 0) RepeatCommand();
 }

@@ -10,9 +10,9 @@ namespace vellmoor {
 namespace {
 
 float Scaled(int value, int decimals) {
-  constexpr std::array SCALES{1.0f, 0.1f, 0.01f, 0.001f, 0.0001f, 0.00001f};
-  const bool isListed = decimals >= 0 && decimals < std::ssize(SCALES);
-  return static_cast<float>(value) * SCALES[isListed ? decimals : 0];
+  constexpr std::array kScales{1.0f, 0.1f, 0.01f, 0.001f, 0.0001f, 0.00001f};
+  const bool isListed = decimals >= 0 && decimals < std::ssize(kScales);
+  return static_cast<float>(value) * kScales[isListed ? decimals : 0];
 }
 
 }  // namespace

@@ -11,9 +11,9 @@
 namespace vellmoor {
 namespace {
 
-constexpr std::size_t HEADER_SIZE = 11;
+constexpr std::size_t kHeaderSize = 11;
 /// Commands name a line in two bytes.
-constexpr std::size_t MAX_LINES = 0xFFFF;
+constexpr std::size_t kMaxLines = 0xFFFF;
 
 std::string DecodeLine(ByteView bytes, std::size_t number, bool isEnglish) {
   std::string line(bytes.begin(), bytes.end());
@@ -28,9 +28,9 @@ std::string DecodeLine(ByteView bytes, std::size_t number, bool isEnglish) {
 }  // namespace
 
 StringTable ParseStringTable(ByteView file, bool isEnglish) {
-  ByteReader reader(file, HEADER_SIZE);
+  ByteReader reader(file, kHeaderSize);
   const std::size_t lineCount = reader.U32();
-  if (lineCount > MAX_LINES) throw FormatError(fmt::format("expected at most {} lines, not {}", MAX_LINES, lineCount));
+  if (lineCount > kMaxLines) throw FormatError(fmt::format("expected at most {} lines, not {}", kMaxLines, lineCount));
   const std::size_t linesPresent = std::ranges::count(file.last(reader.Remaining()), '\n');
   if (linesPresent > lineCount) Log::Error("A string table of {} lines holds {}", lineCount, linesPresent);
 

@@ -9,9 +9,9 @@
 namespace vellmoor {
 namespace {
 
-constexpr int STRING_COUNT_SIZE = 2;
-constexpr std::size_t MAX_STRING_SIZE = 0xFFFF;
-constexpr const char* SAVE_EXTENSION = ".sav";
+constexpr int kStringCountSize = 2;
+constexpr std::size_t kMaxStringSize = 0xFFFF;
+constexpr const char* kSaveExtension = ".sav";
 
 /// A count wider than the value repeats the value's bytes.
 template <class Integer>
@@ -60,28 +60,28 @@ std::string NovaLib_GSystem::ConnectReadString(ByteView buffer, int position) {
 
 int NovaLib_GSystem::ConnectWriteString(std::string_view text, std::span<std::uint8_t> buffer, int position) {
   const Bytes bytes = GetEncodingBytes(text);
-  if (bytes.size() > MAX_STRING_SIZE) throw FormatError("the text is too long to pack");
+  if (bytes.size() > kMaxStringSize) throw FormatError("the text is too long to pack");
   const int size = static_cast<int>(bytes.size());
-  ByteReader::CheckRange(buffer.size(), position, STRING_COUNT_SIZE + size);
-  ConnectWrite(size, buffer, position, STRING_COUNT_SIZE);
-  std::ranges::copy(bytes, buffer.begin() + position + STRING_COUNT_SIZE);
-  return STRING_COUNT_SIZE + size;
+  ByteReader::CheckRange(buffer.size(), position, kStringCountSize + size);
+  ConnectWrite(size, buffer, position, kStringCountSize);
+  std::ranges::copy(bytes, buffer.begin() + position + kStringCountSize);
+  return kStringCountSize + size;
 }
 
 int NovaLib_GSystem::GetStringLength(std::string_view text) {
-  return STRING_COUNT_SIZE + static_cast<int>(GetEncodingBytes(text).size());
+  return kStringCountSize + static_cast<int>(GetEncodingBytes(text).size());
 }
 
 std::filesystem::path NovaLib_GSystem::GetDataFileName(const std::string& name) {
-  return SaveFolder::path / (name + SAVE_EXTENSION);
+  return SaveFolder::path / (name + kSaveExtension);
 }
 
 bool NovaLib_GSystem::SaveDataFile(const std::string& name, ByteView buffer) {
-  return SaveStore().Write(name + SAVE_EXTENSION, buffer);
+  return SaveStore().Write(name + kSaveExtension, buffer);
 }
 
 bool NovaLib_GSystem::LoadDataFile(const std::string& name, std::span<std::uint8_t> buffer, bool doCreate) {
-  if (const std::optional<Bytes> file = SaveStore().Read(name + SAVE_EXTENSION)) {
+  if (const std::optional<Bytes> file = SaveStore().Read(name + kSaveExtension)) {
     std::copy_n(file->begin(), std::min(file->size(), buffer.size()), buffer.begin());
     return true;
   }
@@ -90,8 +90,8 @@ bool NovaLib_GSystem::LoadDataFile(const std::string& name, std::span<std::uint8
   return SaveDataFile(name, buffer);
 }
 
-bool NovaLib_GSystem::IsCheckDataFile(const std::string& name) { return SaveStore().Exists(name + SAVE_EXTENSION); }
+bool NovaLib_GSystem::IsCheckDataFile(const std::string& name) { return SaveStore().Exists(name + kSaveExtension); }
 
-bool NovaLib_GSystem::DeleteDataFile(const std::string& name) { return SaveStore().Delete(name + SAVE_EXTENSION); }
+bool NovaLib_GSystem::DeleteDataFile(const std::string& name) { return SaveStore().Delete(name + kSaveExtension); }
 
 }  // namespace vellmoor

@@ -14,11 +14,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* STAGING_FOLDER = "staging";
-constexpr const char* COMMITTED_FOLDER = "committed";
+constexpr const char* kStagingFolder = "staging";
+constexpr const char* kCommittedFolder = "committed";
 /// An empty file with this suffix stands for the deletion of the file it is named after.
-constexpr const char* DELETION_MARK = ".delete";
-constexpr std::uintmax_t READ_LIMIT = 1 << 20;
+constexpr const char* kDeletionMark = ".delete";
+constexpr std::uintmax_t kReadLimit = 1 << 20;
 
 /// Runs one system call that returns a negative number on failure, and throws when it fails.
 template <class Call>
@@ -74,7 +74,7 @@ std::optional<Bytes> ReadFile(const fs::path& path) {
   std::error_code error;
   const std::uintmax_t size = fs::file_size(path, error);
   if (error) return std::nullopt;
-  Bytes bytes(std::min(size, READ_LIMIT));
+  Bytes bytes(std::min(size, kReadLimit));
   std::ifstream file(path, std::ios::binary);
   if (!file.read(reinterpret_cast<char*>(bytes.data()), std::ssize(bytes))) return std::nullopt;
   return bytes;
@@ -83,8 +83,8 @@ std::optional<Bytes> ReadFile(const fs::path& path) {
 }  // namespace
 
 std::optional<Bytes> SaveStore::Read(const std::string& fileName) const {
-  const fs::path committed = directory / COMMITTED_FOLDER;
-  if (IsPresent(committed / (fileName + DELETION_MARK))) return std::nullopt;
+  const fs::path committed = directory / kCommittedFolder;
+  if (IsPresent(committed / (fileName + kDeletionMark))) return std::nullopt;
   return ReadFile(IsPresent(committed / fileName) ? committed / fileName : directory / fileName);
 }
 
@@ -101,7 +101,7 @@ bool SaveStore::Commit(std::vector<Change> changes) const {
     std::erase_if(changes, [this](const Change& change) { return IsAlreadyMade(change); });
     if (changes.empty()) return true;
     Stage(changes);
-    Rename(directory / STAGING_FOLDER, directory / COMMITTED_FOLDER);
+    Rename(directory / kStagingFolder, directory / kCommittedFolder);
   } catch (const fs::filesystem_error& error) {
     Log::Error("Could not save; the earlier save is kept: {}", error.what());
     return false;
@@ -120,11 +120,11 @@ bool SaveStore::IsAlreadyMade(const Change& change) const {
 }
 
 void SaveStore::Stage(const std::vector<Change>& changes) const {
-  const fs::path staging = directory / STAGING_FOLDER;
+  const fs::path staging = directory / kStagingFolder;
   Remove(staging);
   CreateFolder(staging);
   for (const Change& change : changes) {
-    const OpenFile file(staging / (change.fileName + (change.contents ? "" : DELETION_MARK)), O_WRONLY | O_CREAT);
+    const OpenFile file(staging / (change.fileName + (change.contents ? "" : kDeletionMark)), O_WRONLY | O_CREAT);
     if (!change.contents) continue;
     file.Write(*change.contents);
     file.Sync();
@@ -133,12 +133,12 @@ void SaveStore::Stage(const std::vector<Change>& changes) const {
 }
 
 void SaveStore::MoveCommittedIntoPlace() const {
-  const fs::path committed = directory / COMMITTED_FOLDER;
+  const fs::path committed = directory / kCommittedFolder;
   if (!IsPresent(committed)) return;
   // The commit must be on the disk before any single file of it is.
   SyncFolder(directory);
   for (const fs::path& file : std::vector<fs::path>(fs::directory_iterator(committed), {})) {
-    if (file.extension() == DELETION_MARK) {
+    if (file.extension() == kDeletionMark) {
       Remove(directory / file.stem());
     } else {
       Rename(file, directory / file.filename());

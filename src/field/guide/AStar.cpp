@@ -17,7 +17,7 @@ class AStarManager {
       : IsMapWalk(isMapWalk), isReached(isMapWalk.size()), goal(goal), MapWidth(width), MapHeight(height) {}
 
   std::vector<sPoint> Search(sPoint start) {
-    OpenNode(start, 0, NO_NODE);
+    OpenNode(start, 0, kNoNode);
     while (!openList.empty()) {
       const auto [score, cost, node] = openList.top();
       openList.pop();
@@ -29,7 +29,7 @@ class AStarManager {
   }
 
  private:
-  static constexpr int NO_NODE = -1;
+  static constexpr int kNoNode = -1;
 
   struct Node {
     /// The fewest steps in which the goal could be reached from here.
@@ -55,7 +55,7 @@ class AStarManager {
 
   std::vector<sPoint> GetPath(int node) const {
     std::vector<sPoint> path;
-    for (; node != NO_NODE; node = nodePool[node].parent) path.push_back({nodePool[node].PosX, nodePool[node].PosY});
+    for (; node != kNoNode; node = nodePool[node].parent) path.push_back({nodePool[node].PosX, nodePool[node].PosY});
     return path;
   }
 

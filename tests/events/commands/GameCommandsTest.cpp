@@ -9,18 +9,19 @@ using GameCommands = ScriptTest;
 OriginalGameData& Data() { return *OriginalGameData::Instance(); }
 
 TEST_F(GameCommands, CalculateWithGold) {
-  constexpr int GOLD = GDH::A_GOLD;
+  constexpr int kGold = GDH::A_GOLD;
   const std::pair<Code, int> cases[] = {
-      {{EV_GD_SET, 0, GOLD, 0, GDH::B_TYPE_VAL, 7, 9}, 7},
-      {{EV_GD_SET, 0, GOLD, 0, GDH::B_TYPE_OTHER, 7, 9}, 9},
-      {{EV_GD_ADD, 0, GOLD, 0, 5}, 106},
-      {{EV_GD_SUB, 0, GOLD, 0, 500}, 0},
-      {{EV_GD_MUL, 0, GOLD, 0, 50}, 50},
-      {{EV_GD_DIV, 0, GOLD, 0, 300}, 33},
-      {{EV_GD_DIV, 0, GOLD, 0, 0}, 101},
-      {{EV_GD_DEL, 0, GOLD, 0}, 0},
-      {Code{EV_GD_CHECK}.Byte(0).Words({0, GOLD, 0, 1, 101, 0, GDH::C_BIG_EQUAL, EV_GD_DEL, 0, GOLD, 0}).Block(), 101},
-      {Code{EV_GD_CHECK}.Byte(0).Words({0, GOLD, 0, 1, 102, 0, GDH::C_BIG_EQUAL, EV_GD_DEL, 0, GOLD, 0}).Block(), 0},
+      {{EV_GD_SET, 0, kGold, 0, GDH::B_TYPE_VAL, 7, 9}, 7},
+      {{EV_GD_SET, 0, kGold, 0, GDH::B_TYPE_OTHER, 7, 9}, 9},
+      {{EV_GD_ADD, 0, kGold, 0, 5}, 106},
+      {{EV_GD_SUB, 0, kGold, 0, 500}, 0},
+      {{EV_GD_MUL, 0, kGold, 0, 50}, 50},
+      {{EV_GD_DIV, 0, kGold, 0, 300}, 33},
+      {{EV_GD_DIV, 0, kGold, 0, 0}, 101},
+      {{EV_GD_DEL, 0, kGold, 0}, 0},
+      {Code{EV_GD_CHECK}.Byte(0).Words({0, kGold, 0, 1, 101, 0, GDH::C_BIG_EQUAL, EV_GD_DEL, 0, kGold, 0}).Block(),
+       101},
+      {Code{EV_GD_CHECK}.Byte(0).Words({0, kGold, 0, 1, 102, 0, GDH::C_BIG_EQUAL, EV_GD_DEL, 0, kGold, 0}).Block(), 0},
   };
   for (const auto& [code, gold] : cases) {
     Data().SetUserGold(101);

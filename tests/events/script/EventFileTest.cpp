@@ -8,7 +8,7 @@ namespace vellmoor {
 namespace {
 
 // clang-format off
-const Bytes EVENT_FILE = {
+const Bytes kEventFile = {
     3, 'A', '\n', 0x82, 0xA0, '\n', 'A', '\n',
     0, 0, 0, 19, 0, 4,   0, 0, 0, 23, 0, 10,   0, 0, 0, 33, 0, 4,
     0, 0,   0, 0,
@@ -24,7 +24,7 @@ Bytes TableFile(std::uint8_t lineCount, std::string_view lines) {
 }
 
 TEST(EventFile, FindsEventersByName) {
-  const EventFile file(EVENT_FILE);
+  const EventFile file(kEventFile);
   EXPECT_EQ(file.Names(), (std::vector<std::string>{"A", "あ", "A"}));
   EXPECT_EQ(file.Find("あ")->blockAdress, (std::vector{0, 2}));
   EXPECT_EQ(file.Find("あ")->code, (Bytes{0, 0, 0, 1}));
@@ -33,12 +33,12 @@ TEST(EventFile, FindsEventersByName) {
 }
 
 TEST(EventFile, RefusesWhatLiesOutsideIt) {
-  for (std::size_t size = 0; size < EVENT_FILE.size(); ++size) {
-    EXPECT_THROW(EventFile(ByteView(EVENT_FILE).first(size)).Find("A"), FormatError) << size;
+  for (std::size_t size = 0; size < kEventFile.size(); ++size) {
+    EXPECT_THROW(EventFile(ByteView(kEventFile).first(size)).Find("A"), FormatError) << size;
   }
   // The last entry's offset too high and zero, its length too short, and its block count too high.
   for (const auto& [position, value] : {std::pair{20, 0xFF}, {23, 0}, {25, 1}, {41, 2}}) {
-    Bytes bytes = EVENT_FILE;
+    Bytes bytes = kEventFile;
     bytes[position] = value;
     EXPECT_THROW(EventFile(bytes).Find("A"), FormatError) << position;
   }
