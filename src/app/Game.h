@@ -1,8 +1,6 @@
 // Puts the game together on the engine.
 #pragma once
 
-#include "engine/sdl/Folders.h"
-
 namespace vellmoor {
 
 // Each folder lists its own component types.

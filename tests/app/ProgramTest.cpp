@@ -3,7 +3,6 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/Game.h"
 #include "drive/Driver.h"
 #include "engine/sdl/Folders.h"
 #include "support/VirtualDisplay.h"

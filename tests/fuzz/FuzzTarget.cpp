@@ -1,7 +1,7 @@
 #include "fuzz/FuzzTarget.h"
 
-#include "app/Game.h"
 #include "engine/render/Visual.h"
+#include "engine/sdl/Folders.h"
 #include "events/system/NovaLib_GSystem.h"
 
 namespace vellmoor {
@@ -25,8 +25,10 @@ std::unique_ptr<FuzzTarget> FuzzTarget::Create(std::string_view name) {
 
 FuzzTarget::FuzzTarget() : driver(OverBuiltData(overlay.path)) {
   fs::create_directory(overlay.path / NovaLib_GSystem::BIN_PATH);
-  driver.beforeFrame = [this] { driver.log.entries.clear();
- driver.pluginCalls.clear(); };
+  driver.beforeFrame = [this] {
+    driver.log.entries.clear();
+    driver.pluginCalls.clear();
+  };
 }
 
 std::vector<std::string> FuzzTarget::BinNames(std::string_view prefix) {

@@ -1,5 +1,6 @@
 // The input is an image pack of either form, whose first pictures are decoded and cut into cells.
 #include "app/Game.h"
+#include "engine/sdl/Folders.h"
 #include "engine/storage/Resources.h"
 #include "events/system/NovaLib_GSystem.h"
 #include "fuzz/FuzzTarget.h"
