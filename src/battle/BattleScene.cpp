@@ -5,6 +5,7 @@
 
 #include "debug/DebugController.h"
 #include "engine/core/Time.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Text.h"
 #include "framework/audio/AUDIO.h"
@@ -22,6 +23,9 @@ namespace {
 
 constexpr float kMusicDelay = 2;
 constexpr int kDebugViewFrames = 30;
+
+/// The panels shrink to fit a narrow screen. The effects play in the world, so the camera must draw back as far.
+void MatchCameraTo(const Node& panel) { Camera::Main()->orthographicSize = panel.Size().y / 2 / kPixelsPerUnit; }
 
 std::string DescribeSide(const OriginalGameData& data, int side) {
   const auto& ability = data.btAB[side];
@@ -81,6 +85,7 @@ void BattleScene::OnCreate() {
 
 void BattleScene::OnFirstFrame() {
   OnSceneStart();
+  MatchCameraTo(*ui().GetUINode(eUIKind::Canvas_Battle_EnemyParent));
   dt().battleObserver = this;
   dt().SetAllBattleDataInit();
   SetPlayerImage();

@@ -5,6 +5,7 @@
 #include "battle/display/ResultUIController.h"
 #include "battle/display/StateIconCreator.h"
 #include "debug/DebugController.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
 #include "framework/effects/EffectManager.h"
 #include "framework/textures/OriginalTexture.h"
@@ -43,6 +44,18 @@ TEST_F(BattleDisplay, EnemiesLineUpAroundTheCentreAndMoveAboutTheirPlaces) {
   }
   EXPECT_NEAR(walkerReach, 7, 2.01);
   EXPECT_NEAR(flierReach, 21, 5.01);
+}
+
+class NarrowBattle : public EngineTest {
+ protected:
+  NarrowBattle() : EngineTest({.engine = {.width = 1000}, .game = "arena"}) {}
+};
+
+TEST_F(NarrowBattle, EffectsShrinkWithTheEnemies) {
+  StartGame();
+  RunPlay("parts/enter-arena.play");
+  driver.Run("event ev_arena slime\nuntil-command");
+  EXPECT_NEAR(Camera::Main()->VisibleRect().width * kPixelsPerUnit, 1334, 1);
 }
 
 TEST_F(BattleDisplay, DamageDropsTheBarAtOnceWhileTheDigitsCountDown) {

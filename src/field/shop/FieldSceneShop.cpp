@@ -19,10 +19,13 @@ namespace {
 using Texts = LocaleTextNames;
 
 constexpr int kNoItem = -1;
+constexpr const char* kCountArrowsPath = "Check/Count/Arrows";
 
 void SetShopText(const char* path, const std::string& text) {
   Ui().GetUIChild<Text>(eUIKind::Canvas_Shop, path)->text = text;
 }
+
+void ShowCountArrows(bool isShown) { Ui().SetUIChildActive(eUIKind::Canvas_Shop, kCountArrowsPath, isShown); }
 
 std::string WithNumber(const std::string& text, const char* token, int number) {
   return Util::StringReplace(text, token, std::to_string(number));
@@ -181,6 +184,7 @@ void FieldScene::OpenShopCheck(int id, int maxCount) {
   exData[I_SHOP_CH_MAX] = maxCount;
   SetShopCount(FSH::SHOP_INIT_COUNT);
   ShowShopPage(true);
+  ShowCountArrows(false);
   SetShopText(FSH::SHOP_CHECK_ITEM_NAME_PATH, ItemName(id));
   Ui().GetUIChild<Image>(eUIKind::Canvas_Shop, FSH::SHOP_CHECK_ITEM_IMAGE_PATH)->sprite = ItemPicture(id);
   Keys().SetGroupSave(HardKeyManager::GROUP_KIND_BUTTON);
@@ -190,6 +194,7 @@ void FieldScene::OpenShopCheck(int id, int maxCount) {
 
 void FieldScene::ShopProcCheck() {
   const CountInput input = ReadCountInput();
+  ShowCountArrows(Keys().GetGroupImageSelect() && Keys().GetGroupImageNumber() == FSH::HK_SHOP_COUNT);
   if (input.change != 0) {
     const int count = exData[I_SHOP_CH_COUNT] + input.change;
     const int least = exData[I_SHOP_CH_MIN], most = exData[I_SHOP_CH_MAX];
