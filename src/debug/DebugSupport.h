@@ -7,6 +7,8 @@
 #include "debug/DebugController.h"
 #include "engine/scene/Fields.h"
 #include "events/GEvent.h"
+#include "framework/scene/LoadingManager.h"
+#include "framework/scene/SceneChangeManager.h"
 #include "gamestate/OriginalGameData.h"
 
 namespace vellmoor::debug_support {
@@ -14,6 +16,12 @@ namespace vellmoor::debug_support {
 inline DebugController& Debug() { return *DebugController::Instance(); }
 inline OriginalGameData& Data() { return *OriginalGameData::Instance(); }
 inline GEvent& Events() { return *GEvent::Instance(); }
+
+/// Before start-up has read the saves, and between two scenes, the game's state is no whole game.
+inline bool IsGameAtRest() {
+  return Data().SystemSaveDataWriteOK && !LoadingManager::Instance()->IsNowLoading &&
+         !SceneChangeManager::Instance()->IsNowSceneChange;
+}
 
 /// Slot 0 is the game's own.
 inline int FileOfSlot(int slot) { return SDH::FILE_KIND_ORIGINAL + slot; }

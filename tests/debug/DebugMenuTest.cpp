@@ -249,6 +249,7 @@ TEST_F(DebugMenu, ChangesTheMapEvenInTheMiddleOfATalk) {
   EXPECT_EQ(Labels()[2], "2 : yard");
   EXPECT_TRUE(Entry(2).IsToggle);
   Tap({"Content/10"});
+  Entry(0).ChangeMap();  // A second change would pull the characters from under the first.
   Close();
   driver.Run("until-free\nexpect map 10");
   EXPECT_FALSE(driver.Shows("The quick"));

@@ -13,7 +13,8 @@ namespace {
 
 constexpr std::string_view kTargetOption = "--target=";
 
-std::unique_ptr<FuzzTarget> target;
+/// libFuzzer ends with `exit`, which destroys a thread's objects before the statics that the engine still needs.
+thread_local std::unique_ptr<FuzzTarget> target;
 
 void Seed(const std::filesystem::path& corpus) {
   int count = 0;
@@ -35,8 +36,6 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     std::cerr << "usage: vellmoor-fuzz --target=events|images|messages|saves|strings CORPUS [-OPTION=VALUE...]\n";
     std::exit(EXIT_FAILURE);
   }
-  // Registered now, it runs before the destructors of the engine's own statics.
-  std::atexit([] { target.reset(); });
   return 0;
 }
 

@@ -177,6 +177,29 @@ TEST_F(SaveFiles, AreWhollyOldOrWhollyNewWhereverTheProcessIsKilled) {
   }
 }
 
+TEST_F(SaveFiles, SurviveADiskThatIsReallyFullOrUnwritable) {
+  const std::pair<const char*, void (*)()> troubles[] = {{"File too large", LeaveRoomForSmallFilesOnly},
+                                                         {"Permission denied", ForbidWriting}};
+  for (const auto& [reason, cause] : troubles) {
+    SaveVersion(1);
+    Play(2);
+    // The trouble cannot be undone, so a child process suffers it.
+    const pid_t child = fork();
+    if (child == 0) {
+      cause();
+      const bool isRefused = !data->SaveGameData(true, SLOT, ALL) && driver.log.Contains(reason);
+      _exit(isRefused && data->UserGold() == 2 && LoadVersions() == Whole(1) ? EXIT_SUCCESS : EXIT_FAILURE);
+    }
+    int status = -1;
+    waitpid(child, &status, 0);
+    permissions(SaveFolder::path, perms::owner_all);
+    EXPECT_EQ(status, 0) << reason;
+    EXPECT_EQ(LoadVersions(), Whole(1));
+    SaveVersion(2);
+    EXPECT_EQ(LoadVersions(), Whole(2));
+  }
+}
+
 TEST_F(SaveFiles, AShortFileGivesItsWholeValuesAndIsSetAsideWhenOverwritten) {
   const Bytes damaged = {0, 0, 0, 7, 0, 0, 0, 9, 0, 0};
   const auto path = PathOf(SLOT, SDH::SD_KIND_CHAR);

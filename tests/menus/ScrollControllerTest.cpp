@@ -31,7 +31,7 @@ class ScrollList : public EngineTest {
 templates:
   NumberRow: {use: ListRow, with: {group: Shop_List}, ButtonAnimation: {isPlaySe: false}}
 nodes:
-  - {name: Managers, EventSystem: {}, UIManager: {MainEventSystem: .}, SeList: {}}
+  - {name: Managers, EventSystem: {}, UIManager: {MainEventSystem: .}, SeList: {}, AudioManager: {}}
   - {name: Controls, use: Controls}
   - name: Canvas
     Canvas: {}

@@ -26,12 +26,6 @@ constexpr int kEveryItem = -1;
 
 TitleScene* Title() { return SceneManager::Instance()->GetScene<TitleScene>(eSceneKind::Title); }
 
-/// Before start-up has read the saves, and between two scenes, the game's state is no whole game.
-bool IsGameAtRest() {
-  return Data().SystemSaveDataWriteOK && !LoadingManager::Instance()->IsNowLoading &&
-         !SceneChangeManager::Instance()->IsNowSceneChange;
-}
-
 }  // namespace
 
 void DebugMethodButton::SaveButton() {

@@ -54,7 +54,7 @@ void LayStateOrBuff(BattleScene& battle, int side, int number) {
 
 void DebugMethodButton::ChangeMap() {
   FieldScene* field = FieldScene::Current();
-  if (!field || IsToggle) return;
+  if (!field || IsToggle || !IsGameAtRest()) return;
   OnToggle();
   Events().DeleteAllEventer(eSceneKind::Field);
   CloseScriptWindows();
@@ -66,7 +66,7 @@ void DebugMethodButton::RunEncount() {
   const auto* list = ParentList<DebugScrollEncount>();
   const EncountRow* row = list ? list->RowOf(SelfNumber) : nullptr;
   // A window would wait, all through the battle, for a script that rests with the field.
-  if (!field || !row || IsScriptWindowOpen() || !Data().SetTableData(*row)) return;
+  if (!field || !row || !IsGameAtRest() || IsScriptWindowOpen() || !Data().SetTableData(*row)) return;
   field->SetEncount(true, false);
   Events().IsPlayerStopEvent = false;
 }
@@ -84,7 +84,8 @@ void DebugMethodButton::OnEffect() {
 void DebugMethodButton::SetEvent() {
   const auto* list = ParentList<DebugScrollEvent>();
   if (!list || !OriginalGameData::HasRow(list->EventNameList, SelfNumber)) return;
-  if (!FieldScene::Current() && !BattleScene::Current()) return;
+  // A map that is loading needs the script slots for its own lists.
+  if ((!FieldScene::Current() && !BattleScene::Current()) || !IsGameAtRest()) return;
   Events().SetEventer(RH::DEBUG, list->EventNameList[SelfNumber],
                       FieldScene::Current() ? eSceneKind::Field : eSceneKind::Battle);
   Debug().BackPage();
