@@ -6,7 +6,13 @@ const char* __asan_default_options() { return "handle_abort=1"; }
 const char* __ubsan_default_options() { return "print_stacktrace=1"; }
 const char* __lsan_default_options() { return "print_suppressions=0"; }
 
-// gettext keeps the name of each catalogue that it has read, SDL never shuts D-Bus down, and fontconfig holds its
-// settings by offsets, which the leak checker cannot follow.
-const char* __lsan_default_suppressions() { return "leak:libgettextpo\nleak:libfontconfig\nleak:libdbus-1\n"; }
+const char* __lsan_default_suppressions() {
+  return "leak:libgettextpo\n"   // Keeps the name of each catalogue that it has read,
+         "leak:vasprintf\n"      // and the text of an error, from whose handler there is no return.
+         "leak:libfontconfig\n"  // Holds its settings by offsets, which the checker cannot follow.
+         "leak:libdbus-1\n";     // SDL never shuts it down.
+}
+
+// The libraries that SDL loads stay loaded, or what their globals hold would look lost.
+int dlclose(void*) { return 0; }
 }

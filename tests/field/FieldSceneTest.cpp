@@ -48,6 +48,12 @@ TEST_F(TheField, RefusesAnUnknownMapOrTileSet) {
   driver.Run("use villager\nuntil-text \"Fine weather\"");
 }
 
+TEST_F(TheField, LoadsAMapWholeWhenAnotherScriptWasTalking) {
+  driver.Run("use villager\nuntil-text \"Fine weather\"");
+  Field().SetMapChange(kYard);
+  driver.Run("until-free\nuntil-no-text \"Fine weather\" 1\nuse villager\nuntil-text \"Fine weather\"");
+}
+
 TEST_F(TheField, SurvivesAMapWithoutTilesOrWithAStrayEventer) {
   auto maps = std::make_shared<MapData>(*Field().MapDataSC);
   maps->LoadData[kYard].data[MapLoadData::TILE_DATA] = -1;

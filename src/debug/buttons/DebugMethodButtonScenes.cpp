@@ -84,8 +84,7 @@ void DebugMethodButton::OnEffect() {
 void DebugMethodButton::SetEvent() {
   const auto* list = ParentList<DebugScrollEvent>();
   if (!list || !OriginalGameData::HasRow(list->EventNameList, SelfNumber)) return;
-  // A map that is loading needs the script slots for its own lists.
-  if ((!FieldScene::Current() && !BattleScene::Current()) || !IsGameAtRest()) return;
+  if (!FieldScene::Current() && !BattleScene::Current()) return;
   Events().SetEventer(RH::DEBUG, list->EventNameList[SelfNumber],
                       FieldScene::Current() ? eSceneKind::Field : eSceneKind::Battle);
   Debug().BackPage();

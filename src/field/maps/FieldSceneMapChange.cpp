@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/tilemap/TileMap.h"
+#include "events/GMessage.h"
 #include "field/FieldScene.h"
 #include "field/FieldSupport.h"
 #include "field/characters/MainPlayerController.h"
@@ -51,6 +52,13 @@ std::vector<DataScript> DataScriptsOf(const MapLoadData& map) {
   add(map.checkData[MapLoadData::HAS_PANEL], RH::MAP_PANEL, RH::SET_PANEL_GROUP);
   add(map.checkData[MapLoadData::HAS_PANEL], RH::MAP_PANEL, RH::SET_PANEL_DATA);
   return scripts;
+}
+
+/// A message whose script is gone would hold that script's slot, and with it a list that the new map must read at once.
+void CloseAbandonedTalk() {
+  if (!GMessage::Instance()->IsActive) return;
+  GMessage::Instance()->KillMessage();
+  Events().OffTalkUI();
 }
 
 }  // namespace
@@ -125,6 +133,7 @@ void FieldScene::BeginMapLoad(int mapID, bool isInit) {
   SetMapMainEventEnd(false);
   if (!isInit) Ui().EventSystemDisable();
   AllDeleteEventer();
+  CloseAbandonedTalk();
   EffectManager::Instance()->DataClear(EffectManager::SCENE_KIND_ALL);
   CharacterManager& characters = Characters();
   characters.EncountListClear();
