@@ -53,9 +53,10 @@ class FrameLog {
   Frame costliest;
 
  private:
-  /// To show every frame would take half an hour. The list is built for all; shown are a regular sample, and each
-  /// frame that has a picture or a glyph to upload. The others are charged what the last shown frame cost.
-  static constexpr int kSampleEvery = 12;
+  /// To show every frame would take half an hour. The list is built for all; shown are regular runs of frames, whose
+  /// ends are the samples, and each frame that has a picture or a glyph to upload. The others are charged what the
+  /// last sample cost.
+  static constexpr int kRunEvery = 60, kRunLength = 6, kSamplesARun = 3;
 
   static std::string PlaceName() {
     std::string name = Scenes::CurrentName();
@@ -71,15 +72,16 @@ class FrameLog {
     const Cost listStart = Cost::Now();
     Visual::DrawAll(list);
     const Cost listing = Cost::Now() - listStart;
-    const bool isSample = Time::Frame() % kSampleEvery == 0;
+    const bool isInRun = Time::Frame() % kRunEvery < kRunLength;
+    const bool isSample = isInRun && Time::Frame() % kRunEvery >= kRunLength - kSamplesARun;
     const bool uploads =
         std::ranges::any_of(list.commands, [](const auto& c) { return c.texture && !c.texture->waiting.empty(); });
     Cost showing = usualShowing;
-    if (isSample || uploads) {
+    if (isInRun || uploads) {
       const Cost showStart = Cost::Now();
       Show(list);
       showing = Cost::Now() - showStart;
-      if (!uploads) usualShowing = showing;
+      if (isSample && !uploads) usualShowing = showing;
     }
 
     const LoadingManager* overlay = LoadingManager::Find();

@@ -42,33 +42,19 @@ void ScreenPrint::Stamp(const Rect& area, std::uint64_t mark) {
       patches[row * columns + column] = Mix(patches[row * columns + column], mark);
 }
 
-bool ScreenPrint::Differs(const ScreenPrint& earlier, int patch) const {
-  return earlier.patches.size() != patches.size() || earlier.patches[patch] != patches[patch];
-}
-
-float ScreenPrint::ShareChangedSince(const ScreenPrint& earlier) const {
-  int changed = 0;
-  for (int patch = 0; patch < columns * rows; ++patch) changed += Differs(earlier, patch);
-  return Progress(changed, columns * rows);
-}
-
 std::vector<Rect> ScreenPrint::ChangesSince(const ScreenPrint& earlier) const {
-  std::vector<Rect> changes;
-  for (int row = 0; row < rows; ++row) {
-    for (int column = 0; column < columns; ++column) {
-      const int first = column;
-      while (column < columns && Differs(earlier, row * columns + column)) ++column;
-      if (column == first) continue;
-      const Rect run = Rect::Between(Vec2(first, row) * float{kPatchSize}, Vec2(column, row + 1) * float{kPatchSize});
-      const auto below = std::ranges::find_if(
-          changes, [&run](const Rect& r) { return r.x == run.x && r.width == run.width && r.YMax() == run.y; });
-      if (below != changes.end()) {
-        below->height += run.height;
-      } else {
-        changes.push_back(run);
-      }
-    }
+  // Every rectangle costs a pass over the list, so there is one for each of a few sectors and not for each patch.
+  constexpr int kSectorsAcross = 3, kSectorsUp = 2;
+  std::vector<Rect> changes(kSectorsAcross * kSectorsUp);
+  for (int patch = 0; patch < columns * rows; ++patch) {
+    if (earlier.patches.size() == patches.size() && earlier.patches[patch] == patches[patch]) continue;
+    const int column = patch % columns, row = patch / columns;
+    Rect& change = changes[row * kSectorsUp / rows * kSectorsAcross + column * kSectorsAcross / columns];
+    const Vec2 low = Vec2(column, row) * float{kPatchSize}, high = low + float{kPatchSize};
+    change = change.width == 0 ? Rect::Between(low, high)
+                               : Rect::Between({std::min(low.x, change.x), change.y}, {std::max(high.x, change.XMax()), high.y});
   }
+  std::erase(changes, Rect());
   return changes;
 }
 

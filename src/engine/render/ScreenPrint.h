@@ -14,16 +14,13 @@ class ScreenPrint {
   ScreenPrint() = default;
   ScreenPrint(const DrawList& list, int width, int height);
 
-  /// 0..1.
-  float ShareChangedSince(const ScreenPrint& earlier) const;
-  /// Rectangles that do not overlap, in screen pixels from the bottom left.
+  /// A few rectangles that hold all the changes and do not overlap, in screen pixels from the bottom left.
   std::vector<Rect> ChangesSince(const ScreenPrint& earlier) const;
 
  private:
   static constexpr int kPatchSize = 32;
 
   void Stamp(const Rect& area, std::uint64_t mark);
-  bool Differs(const ScreenPrint& earlier, int patch) const;
 
   int columns = 0, rows = 0;
   std::vector<std::uint64_t> patches;

@@ -57,13 +57,18 @@ Rect Renderer::Letterbox() const {
 }
 
 void Renderer::Draw(const DrawList& list) {
-  constexpr float kMostChangeForStage = 0.55f;
+  constexpr float kMostChangeForParts = 0.5f;
   const Rect screen = Rect::Between({}, Vec2(width, height));
+  const auto isLittle = [&](const std::vector<Rect>& changes) {
+    float area = 0;
+    for (const Rect& change : changes) area += change.width * change.height;
+    return paintsInParts && area < kMostChangeForParts * width * height;
+  };
   ScreenPrint print(list, width, height);
-  const bool isCalm = paintsInParts && print.ShareChangedSince(lastFrame) < kMostChangeForStage;
-  if (isCalm || Letterbox() != screen) {
+  if (isLittle(print.ChangesSince(lastFrame)) || Letterbox() != screen) {
     UseStage();
-    for (const Rect& area : isCalm ? print.ChangesSince(onStage) : std::vector{screen}) Paint(list, area);
+    const std::vector<Rect> changes = print.ChangesSince(onStage);
+    for (const Rect& area : isLittle(changes) ? changes : std::vector{screen}) Paint(list, area);
     onStage = print;
   } else {
     Paint(list, screen);
