@@ -18,20 +18,20 @@ int Quarter(int facing) { return (facing & 7) / 2; }
 }  // namespace
 
 std::shared_ptr<const DirectionAnimationSet> DirectionAnimationSet::Load(const std::string& name) {
-  auto& cache = Caches::Of<std::shared_ptr<const DirectionAnimationSet>>();
-  const auto [entry, isNew] = cache.try_emplace(name);
-  if (!isNew || !Resources::Find(name, ".yaml")) return entry->second;
+  auto& known = Caches::Of<std::weak_ptr<const DirectionAnimationSet>>()[name];
+  if (!known.expired() || !Resources::Find(name, ".yaml")) return known.lock();
   try {
     auto set = std::make_shared<DirectionAnimationSet>();
     const Value& description = Value::Load(name);
     Fields::Fill(*set, description);
     if (!set->Cut(Texture::Load(name, set->smooth ? Filter::Smooth : Filter::Nearest)))
       description.Fail("the picture is missing, or lacks these cells");
-    entry->second = std::move(set);
+    known = set;
+    return set;
   } catch (const DataError& error) {
     Log::Error("{}", error.what());
+    return nullptr;
   }
-  return entry->second;
 }
 
 bool DirectionAnimationSet::Cut(const TexturePtr& texture) {

@@ -14,7 +14,7 @@ class DirectionAnimationSet {
   // Facings, in eight-way numbering; a diagonal shows the facing before it.
   static constexpr int kDown = 0, kRight = 2, kUp = 4, kLeft = 6;
 
-  /// By resource name ("CharaAnime/hero"); read once. Null when there is none; a broken one is also logged.
+  /// By resource name ("CharaAnime/hero"); shared while held. Null when there is none; a broken one is also logged.
   static std::shared_ptr<const DirectionAnimationSet> Load(const std::string& name);
 
   int AnimationCount() const { return animationCount; }

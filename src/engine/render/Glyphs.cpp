@@ -11,7 +11,7 @@ namespace vellmoor {
 namespace {
 
 constexpr int kPageSize = 512;
-constexpr std::size_t kMostPages = 10;
+constexpr std::size_t kMostPages = 5;
 
 struct Atlas {
   std::map<Glyphs::Key, Glyphs::Glyph> glyphs;

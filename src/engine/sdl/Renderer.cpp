@@ -38,6 +38,7 @@ Renderer::Renderer(SDL_Window* window, int width, int height, bool verticalSync)
       height(height),
       renderer(SDL_CreateRenderer(window, -1, verticalSync ? SDL_RENDERER_PRESENTVSYNC : 0), SDL_DestroyRenderer) {
   SetUp();
+  WarmUp();
 }
 
 Renderer::~Renderer() = default;
@@ -46,6 +47,25 @@ void Renderer::SetUp() {
   if (!renderer) throw std::runtime_error(std::string("cannot draw: ") + SDL_GetError());
   SDL_RendererInfo info;
   paintsInParts = SDL_GetRendererInfo(renderer.get(), &info) == 0 && (info.flags & SDL_RENDERER_ACCELERATED);
+}
+
+/// A driver compiles a program for each way of drawing when it first meets it, which would be a hitch in the middle of
+/// play. So each is drawn once here, into a frame that is never shown.
+void Renderer::WarmUp() {
+  std::vector<TexturePtr> textures{nullptr};
+  for (const Filter filter : {Filter::Nearest, Filter::Smooth})
+    for (const int side : {3, 4}) textures.push_back(std::make_shared<Texture>(Bitmap(side, side), filter));
+  const Rect area{0, 0, 8, 8};
+  DrawList list;
+  list.Begin({}, area);
+  for (const TexturePtr& texture : textures)
+    for (const Blend blend : {Blend::Alpha, Blend::Add, Blend::Cover})
+      list.Add(texture.get(), {0, 0, 2, 2}, area, {}, Color::White().WithAlpha(blend == Blend::Cover ? 1 : 0.5f), blend);
+  UseStage();
+  Paint(list, area);
+  SDL_SetRenderTarget(renderer.get(), nullptr);
+  Paint(list, area);
+  SDL_RenderFlush(renderer.get());
 }
 
 Rect Renderer::Letterbox() const {
@@ -57,7 +77,7 @@ Rect Renderer::Letterbox() const {
 }
 
 void Renderer::Draw(const DrawList& list) {
-  constexpr float kMostChangeForParts = 0.5f;
+  constexpr float kMostChangeForParts = 0.6f;
   const Rect screen = Rect::Between({}, Vec2(width, height));
   const auto isLittle = [&](const std::vector<Rect>& changes) {
     float area = 0;

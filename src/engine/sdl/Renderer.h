@@ -30,6 +30,7 @@ class Renderer {
 
  private:
   void SetUp();
+  void WarmUp();
   void UseStage();
   void Paint(const DrawList& list, const Rect& area);
   void DrawCommand(const DrawList::Command& command);
