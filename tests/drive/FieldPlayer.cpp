@@ -29,6 +29,8 @@ constexpr int kLongestScene = 30000;
 constexpr int kQuietFrames = 6;
 /// Frames without reaching a new chip after which a walk has failed.
 constexpr int kStuckFrames = 600;
+/// A battle lost on the way is tried again, so that one unlucky draw does not fail a story.
+constexpr int kRetries = 8;
 
 FieldScene& Field() {
   if (!FieldScene::Current()) throw StepFailure("the field is not the current scene");
@@ -129,7 +131,7 @@ void FieldPlayer::FinishTalk() {
     if (turn > kLongestScene) throw StepFailure("the scene never gave control back");
     quiet = IsFree() || MustDecide() ? quiet + 1 : 0;
     if (Scenes::CurrentName() == "BattleScene") {
-      driver.Run("fight");  // By name, so that a test can put its own step in its place.
+      driver.Run(fmt::format("fight {}", kRetries));  // By name, so that a test can put its own step in its place.
     } else if (quiet > 0 || !(IsReading() || Ui().IsUIActive(eUIKind::Canvas_Battle_Result))) {
       driver.Wait();
     } else if (usesPad) {
