@@ -84,6 +84,7 @@ TEST_F(KeysAndTouch, APhonesOwnSensorsAreNoController) {
 }
 
 TEST_F(KeysAndTouch, AClickIsAQuickReleaseNearTheStart) {
+  TouchManager::Instance()->clickTimer = 0.15f;  // Whatever the game is tuned to.
   const struct {
     int frames;
     float distance;
