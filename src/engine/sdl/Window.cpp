@@ -25,6 +25,9 @@ std::shared_ptr<void> StartLibrary() {
   // Pictures come and go by the megabyte; given their own pages, they return to the system when they go.
   constexpr int kOwnPagesFrom = 256 * 1024;
   mallopt(M_MMAP_THRESHOLD, kOwnPagesFrom);
+  // What a frame allocates and frees, though, is kept for the next.
+  constexpr int kKeptWhenFree = 4 * 1024 * 1024;
+  mallopt(M_TRIM_THRESHOLD, kKeptWhenFree);
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
