@@ -1,7 +1,5 @@
 # The art compiler, and the tile sets, character sheets and image packs that it makes from content/art.
 
-find_package(PNG REQUIRED)
-
 file(GLOB art_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tools/pack/art/*.cpp)
 list(FILTER art_sources EXCLUDE REGEX "/main.cpp$")
 add_library(art-compiler STATIC ${art_sources})

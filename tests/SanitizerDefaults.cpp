@@ -7,8 +7,7 @@ const char* __ubsan_default_options() { return "print_stacktrace=1"; }
 const char* __lsan_default_options() { return "print_suppressions=0"; }
 
 const char* __lsan_default_suppressions() {
-  return "leak:libgettextpo\n"   // Keeps the name of each catalogue that it has read,
-         "leak:vasprintf\n"      // and the text of an error, from whose handler there is no return.
+  return "leak:libgettextpo\n"   // Keeps the name of each catalogue that it has read, and the text of an error.
          "leak:libfontconfig\n"  // Holds its settings by offsets, which the checker cannot follow.
          "leak:libdbus-1\n";     // SDL never shuts it down.
 }

@@ -1,5 +1,6 @@
-// The parts of `Bitmap` that SDL_image does.
+// The parts of `Bitmap` that SDL_image and libpng do.
 #include <SDL_image.h>
+#include <png.h>
 
 #include "engine/sdl/Handles.h"
 
@@ -18,11 +19,10 @@ std::size_t BigEndian(FileBytes file, std::size_t position, std::size_t count) {
   return value;
 }
 
-/// SDL_image does not notice the end of a PNG, and would go on reading an overlong chunk for minutes.
+/// A decoder sets memory aside for whatever length a chunk claims.
 bool IsSafePng(FileBytes png) {
-  constexpr std::size_t kFirstChunk = 8, kWidth = 16, kHeight = 20, kChunkFrame = 12;
+  constexpr std::size_t kFirstChunk = 8, kChunkFrame = 12;
   constexpr std::size_t kEndChunk = 0x49454E44;  // "IEND"
-  if (BigEndian(png, kWidth, 4) > kLargestSide || BigEndian(png, kHeight, 4) > kLargestSide) return false;
   for (std::size_t at = kFirstChunk; at + kChunkFrame <= png.size(); at += kChunkFrame + BigEndian(png, at, 4)) {
     if (BigEndian(png, at + 4, 4) == kEndChunk) return BigEndian(png, at, 4) == 0;
   }
@@ -40,11 +40,22 @@ bool IsSafeJpeg(FileBytes jpeg) {
   return false;
 }
 
+/// Straight into the bitmap: through SDL_image a picture would be held twice, and take twice as long.
+Bitmap DecodePng(FileBytes png) {
+  png_image image{.version = PNG_IMAGE_VERSION};
+  if (!png_image_begin_read_from_memory(&image, png.data(), png.size())) return {};
+  const std::unique_ptr<png_image, Destroyer<png_image_free>> reading(&image);
+  if (image.width > kLargestSide || image.height > kLargestSide) return {};
+  image.format = PNG_FORMAT_RGBA;
+  Bitmap bitmap(static_cast<int>(image.width), static_cast<int>(image.height));
+  if (!png_image_finish_read(&image, nullptr, bitmap.pixels.data(), 0, nullptr)) return {};
+  return bitmap;
+}
+
 }  // namespace
 
 Bitmap BitmapOf(SDL_Surface* surface) {
-  if (!surface) return {};
-  if (surface->w == 0) return {};
+  if (!surface || surface->w == 0) return {};
   Bitmap bitmap(surface->w, surface->h);
   SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_NONE);
   if (SDL_BlitSurface(surface, nullptr, SurfaceOver(bitmap).get(), nullptr) != 0) return {};
@@ -55,10 +66,9 @@ Bitmap Bitmap::Decode(std::span<const std::uint8_t> bytes) {
   const std::unique_ptr<SDL_RWops, Destroyer<SDL_RWclose>> source(
       SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
   if (!source) return {};
-  SurfacePtr surface;
-  if (IMG_isPNG(source.get()) && IsSafePng(bytes)) surface.reset(IMG_LoadPNG_RW(source.get()));
-  if (!surface && IMG_isJPG(source.get()) && IsSafeJpeg(bytes)) surface.reset(IMG_LoadJPG_RW(source.get()));
-  return BitmapOf(surface.get());
+  if (IMG_isPNG(source.get()) && IsSafePng(bytes)) return DecodePng(bytes);
+  if (IMG_isJPG(source.get()) && IsSafeJpeg(bytes)) return BitmapOf(SurfacePtr(IMG_LoadJPG_RW(source.get())).get());
+  return {};
 }
 
 SurfacePtr SurfaceOver(const Bitmap& bitmap) {
