@@ -60,7 +60,8 @@ void Renderer::WarmUp() {
   list.Begin({}, area);
   for (const TexturePtr& texture : textures)
     for (const Blend blend : {Blend::Alpha, Blend::Add, Blend::Cover})
-      list.Add(texture.get(), {0, 0, 2, 2}, area, {}, Color::White().WithAlpha(blend == Blend::Cover ? 1 : 0.5f), blend);
+      list.Add(texture.get(), {0, 0, 2, 2}, area, {}, Color::White().WithAlpha(blend == Blend::Cover ? 1 : 0.5f),
+               blend);
   UseStage();
   Paint(list, area);
   SDL_SetRenderTarget(renderer.get(), nullptr);
@@ -84,6 +85,9 @@ void Renderer::Draw(const DrawList& list) {
     for (const Rect& change : changes) area += change.width * change.height;
     return paintsInParts && area < kMostChangeForParts * width * height;
   };
+  // All at once and first: an upload between two draws makes the driver finish the frame so far.
+  for (const DrawList::Command& command : list.commands)
+    if (command.texture) Upload(*command.texture);
   ScreenPrint print(list, width, height);
   if (isLittle(print.ChangesSince(lastFrame)) || Letterbox() != screen) {
     UseStage();
