@@ -31,7 +31,6 @@ struct Placement {
   Rect clip;
   Layer layer;
   float alpha = 1;
-  bool interactable = true;
   bool blocksTouches = true;
   /// Screen pixels to a unit of the canvas, for sharp text.
   float pixelScale = 1;

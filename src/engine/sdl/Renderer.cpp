@@ -117,7 +117,11 @@ void Renderer::Paint(const DrawList& list, const Rect& area) {
   const SDL_Rect whole = onTarget(area);
   SDL_SetRenderDrawColor(sdl, background.r, background.g, background.b, 255);
   SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
-  whole.w >= width&& whole.h >= height ? SDL_RenderClear(sdl) : SDL_RenderFillRect(sdl, &whole);
+  if (whole.w >= width && whole.h >= height) {
+    SDL_RenderClear(sdl);
+  } else {
+    SDL_RenderFillRect(sdl, &whole);
+  }
 
   for (const DrawList::Batch& batch : list.batches) {
     const Rect shown = batch.clip.Intersection(area);

@@ -55,7 +55,6 @@ void CanvasGroup::Describe(Fields& fields) {
 
 void CanvasGroup::Place(Placement& placement) {
   placement.alpha *= Clamp01(alpha);
-  placement.interactable &= interactable;
   placement.blocksTouches &= blocksTouches;
 }
 
