@@ -2,12 +2,39 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <alsa/asoundlib.h>
 #define OV_EXCLUDE_STATIC_CALLBACKS
 #include <vorbis/vorbisfile.h>
+
+#include <cstdarg>
+#include <cstdio>
+#include <mutex>
+#include <string>
+#include <vector>
 
 #include "engine/core/Log.h"
 
 namespace vellmoor {
+namespace {
+
+// Where there is no sound card, ALSA prints every step of its configuration that finds none on stderr, eight lines
+// ahead of the game's own one. While the device is opened its messages go to the debug log instead; SDL's thread that
+// lists the devices may add to them meanwhile.
+std::mutex alsaLock;
+std::vector<std::string> alsaSaid;
+
+void KeepAlsaMessage(const char* file, int line, const char* function, int error, const char* format, ...) {
+  char text[512];
+  va_list arguments;
+  va_start(arguments, format);
+  std::vsnprintf(text, sizeof text, format, arguments);
+  va_end(arguments);
+  const std::lock_guard lock(alsaLock);
+  alsaSaid.push_back(fmt::format("ALSA {}:{}:({}) {}{}{}", file, line, function, text, error ? ": " : "",
+                                 error ? snd_strerror(error) : ""));
+}
+
+}  // namespace
 
 float AudioDevice::MeasureSeconds(const AudioClip& clip) {
   if (clip.streamed) {
@@ -27,7 +54,16 @@ float AudioDevice::MeasureSeconds(const AudioClip& clip) {
 
 Mixer::Mixer() {
   constexpr int kRate = 44100, kBufferSamples = 1024;
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(kRate, MIX_DEFAULT_FORMAT, 2, kBufferSamples) == 0) {
+  snd_lib_error_set_handler(KeepAlsaMessage);
+  const bool opened =
+      SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(kRate, MIX_DEFAULT_FORMAT, 2, kBufferSamples) == 0;
+  snd_lib_error_set_handler(nullptr);  // what ALSA says while sound plays reaches stderr as before
+  {
+    const std::lock_guard lock(alsaLock);
+    for (const std::string& said : alsaSaid) Log::Debug("{}", said);
+    alsaSaid.clear();
+  }
+  if (opened) {
     current = this;
   } else {
     Log::Warning("no sound: {}", SDL_GetError());
