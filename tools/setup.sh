@@ -14,6 +14,13 @@ install_packages() {
   done
   ((${#missing[@]})) || return 0
 
+  if ((EUID != 0)) && ! command -v sudo >/dev/null; then
+    echo "These Debian packages are missing: ${missing[*]}" >&2
+    echo "There is no sudo to install them with. As root, run:" >&2
+    echo "  apt-get update && apt-get install --no-install-recommends ${missing[*]}" >&2
+    echo "and then this again." >&2
+    return 1
+  fi
   echo "Installing Debian packages: ${missing[*]}"
   if ((EUID != 0)); then
     echo "That needs root, so sudo may ask for your password."
@@ -23,11 +30,17 @@ install_packages() {
   "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-# build PRESET TARGET [CMAKE OPTION...]
+# build PRESET TARGET [CMAKE OPTION...]: silent when everything is up to date. CMake's report is shown when it warns or
+# fails, and the build's whenever there is something to build.
 build() {
-  local preset=$1 target=$2
+  local preset=$1 target=$2 said status=0
   shift 2
-  cmake --preset "$preset" --log-level=WARNING "$@" >/dev/null
+  said=$(cmake --preset "$preset" "$@" 2>&1) || status=$?
+  if ((status)) || grep -q '^CMake ' <<<"$said"; then printf '%s\n' "$said" >&2; fi
+  ((status == 0)) || return "$status"
   ln -sf "build/$preset/compile_commands.json" .
+  # Ninja re-checks the globbed source folders on every run, which CMake has just done. A dry run that names the
+  # manifest by its full path leaves that check out, and tells whether anything is out of date.
+  [[ $(cd "build/$preset" && ninja -n -f "$PWD/build.ninja" "$target" 2>&1) == "ninja: no work to do." ]] && return
   cmake --build "build/$preset" --target "$target"
 }
