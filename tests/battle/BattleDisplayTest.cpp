@@ -7,6 +7,7 @@
 #include "debug/DebugController.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
+#include "framework/audio/AudioManager.h"
 #include "framework/effects/EffectManager.h"
 #include "framework/textures/OriginalTexture.h"
 
@@ -164,6 +165,16 @@ TEST_F(Results, AMemberWithoutAPortraitStillGainsAfterABattle) {
   Begin("slime");
   OriginalTexture::Instance()->PartySprite[0] = nullptr;
   driver.Run("fight\nuntil-free\nexpect level 2");
+}
+
+TEST_F(Results, TheJingleStartsAtFullVolumeAfterTheBattleMusicStopped) {
+  Begin("slime");
+  while (fighter.AwaitCommand()) fighter.Give({});
+  driver.Until("the results", [] { return UIManager::Instance()->IsUIActive(eUIKind::Canvas_Battle_Result); });
+  const AudioManager& audio = *AudioManager::Instance();
+  EXPECT_EQ(audio.NowBgmName, "jingle01");
+  EXPECT_FALSE(audio.IsFadeInNow);
+  EXPECT_EQ(audio.BgmSource.Volume(), audio.AudioSetting->bgmVolume);
 }
 
 TEST_F(Results, TheEndOfTheExperienceTableIsALevelCap) {

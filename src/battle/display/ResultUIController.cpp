@@ -91,7 +91,8 @@ void ResultUIController::InitSetting(bool isBattle, int gold, int exp, const std
   ExpProcPrevTime = 0;
   ExpProcEndTime = Time::Game() + ExpProcTime;
   TapWaitEndTime = Time::Game() + TapWaitTime;
-  AudioManager::Instance()->PlayBgm(BgmList::Instance()->resultJingle);
+  // No fade-in: after a battle the music has just stopped, and the jingle would rise from silence.
+  AudioManager::Instance()->PlayBgm(BgmList::Instance()->resultJingle, 0, AudioManager::DEFAULT_SPEED);
 }
 
 void ResultUIController::OpenWindow(const std::string& itemNames, const std::string& itemCounts, bool hasHeroButton) {
