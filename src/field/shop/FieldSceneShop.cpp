@@ -27,6 +27,13 @@ void SetShopText(const char* path, const std::string& text) {
 
 void ShowCountArrows(bool isShown) { Ui().SetUIChildActive(eUIKind::Canvas_Shop, kCountArrowsPath, isShown); }
 
+/// Writes `position` straight onto the content's coordinate along the list's axis, without the padding and the turn of
+/// sign that `AnchoredPosition` reads with.
+void PlaceContent(ScrollShopList& list, float position) {
+  Vec3& content = list.GetNode().position;
+  (list.scrollDirection == ScrollController::eScrollDirection::Vertical ? content.y : content.x) = position;
+}
+
 std::string WithNumber(const std::string& text, const char* token, int number) {
   return Util::StringReplace(text, token, std::to_string(number));
 }
@@ -228,11 +235,14 @@ void FieldScene::CloseShopDeal() {
   ChangeShopCheckToSelect();
   if (isEx[IS_SHOP_BUY] || Data().GetItem(id, false) > 0) return;
 
-  // Sold out: the list is rebuilt without it, one row nearer its start.
+  // Sold out: the list is rebuilt without it, near where it was. A horizontal list without padding stands one row
+  // nearer its start, never past it; a vertical one is put at or before its start and springs back to its first row.
+  // Nothing is chosen until the player taps a row.
   ScrollShopList& list = *ShopListContent();
   const float position = std::min(list.AnchoredPosition() + list.NodeScale(), 0.f);
-  CreateShopList();
-  list.SetAnchoredPosition(position);
+  list.RemoveList();
+  list.CreateList(SHOP_SELL);
+  PlaceContent(list, position);
   SetItemButton();
   Ui().InitButton();
 }
