@@ -174,6 +174,7 @@ void FieldScene::ChangePad(bool isFixed) {
   option.fixedPositionX = Data().GetSysPadSizePositionX();
   option.fixedPositionY = Data().GetSysPadSizePositionY();
   padCtrl->ChangePadSize();
+  if (isFixed) padCtrl->InitInputSetting(false, true);
   option.isFixed = option.isNonInvisible = isFixed;
   padCtrl->SetPadImageAlpha(alpha);
   padCtrl->DoEnable(false, false);
