@@ -1,5 +1,6 @@
 // The component types of this folder that scene files may name.
 #include "engine/scene/ComponentRegistry.h"
+#include "menus/CoverParent.h"
 #include "menus/lists/CustomScrollView.h"
 #include "menus/lists/ScrollItemList.h"
 #include "menus/lists/ScrollShopList.h"
@@ -17,7 +18,7 @@ namespace vellmoor {
 void RegisterMenusComponents() {
   ComponentRegistry::Add<CustomScrollView, ScrollItemList, ScrollShopList, ScrollSkillList, ScrollWeaponList>();
   ComponentRegistry::Add<ConsumeCheckUI, TitleScene, InputFieldController, MenuScene, MenuSliderMethod,
-                         HelpStateIcon>();
+                         HelpStateIcon, CoverParent>();
 }
 
 }  // namespace vellmoor
