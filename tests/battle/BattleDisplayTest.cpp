@@ -6,6 +6,7 @@
 #include "battle/display/StateIconCreator.h"
 #include "debug/DebugController.h"
 #include "engine/render/Camera.h"
+#include "engine/sdl/Folders.h"
 #include "engine/ui/Image.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/effects/EffectManager.h"
@@ -117,6 +118,28 @@ TEST_F(BattleDisplay, IconsKeepInStepWithTheStatesAndSqueezeIntoTheirRow) {
   driver.Wait();
   ASSERT_EQ(icons.GetNode().ChildCount(), 2) << "venom and the curse stay, at 0";
   EXPECT_EQ(icons.GetNode().Child(1)->position.x, 48);
+}
+
+TEST(BattleIcons, AFullRowAndItsDigitsStayClearOfTheScreensEdgesAtEveryShape) {
+  constexpr float kClearance = 8;
+  for (const auto& [width, height] : {std::pair{1334, 750}, {1024, 768}, {2560, 1080}, {1000, 750}, {3500, 1500}}) {
+    Driver driver({.engine = {.width = width, .height = height}, .game = "arena"});
+    StartGame();
+    driver.RunFile(ProgramFolder() / "plays/parts/enter-arena.play");
+    driver.Run("event ev_arena dummy\nuntil-command");
+    const Rect screen = Screen::Bounds();
+    for (const eUIKind panel : {eUIKind::Canvas_Battle_PlayerState, eUIKind::Canvas_Battle_EnemyState}) {
+      Node& row = *UIManager::Instance()->GetUIChild<Node>(panel, "Group1/BarBack/StateArea");
+      for (int state = 0; state < 8; ++state)
+        row.GetComponent<StateIconCreator>()->AddState(*BattleScene::Current(), state, 3);
+      driver.Wait();
+      for (Image* picture : row.GetComponentsInChildren<Image>()) {
+        const Rect rect = picture->GetNode().WorldRect();
+        EXPECT_GE(std::min({rect.x, rect.y, screen.XMax() - rect.XMax(), screen.YMax() - rect.YMax()}), kClearance)
+            << width << " x " << height << ", " << picture->GetNode().Path();
+      }
+    }
+  }
 }
 
 TEST_F(BattleDisplay, TheReadoutShowsTheDebugBuffThatReplacedADebuff) {
