@@ -25,6 +25,16 @@ Vec2 FillText(Text& label, const std::string& text) {
   return node.Size();
 }
 
+/// Stands the band's tap mark, when it has one, just under the middle of its text, however tall the band and the text
+/// are. Both are placed from the same point of the band.
+void PlaceTapMarkUnder(const Node& text, Node& band) {
+  Node* mark = band.Find("TapWait");
+  if (!mark) return;
+  const Vec2 from = text.AnchoredPosition();
+  const float textBottom = from.y - text.pivot.y * text.Size().y;
+  mark->SetAnchoredPosition({from.x, textBottom - (1 - mark->pivot.y) * mark->Size().y});
+}
+
 /// There is no camera button on this platform, so a caption ends where it would speak of it.
 std::string WithoutCameraHint(const std::string& text) {
   const bool isEnglish = LocaleManager::NowLanguage() == eLocaleLanguage::EN;
@@ -48,6 +58,7 @@ void UIManager::SetTelop(const std::string& text, bool isActive, int x, int y, i
   Text* label = TextOf(band);
   if (!label) return;
   FillText(*label, WithoutCameraHint(text));
+  PlaceTapMarkUnder(label->GetNode(), band->GetNode());
   const Vec2 screen(Util::BASE_DISPLAY_SIZE_W, Util::CalcScreenAspect().ReferenceHeight());
   band->GetNode().SetSize(Vec2(w - x, h - y) / kPercent * screen);
   band->GetNode().SetAnchoredPosition(Vec2(x, y) / kPercent * screen);

@@ -36,6 +36,31 @@ TEST_F(Presentation, ACaptionCanTimeOutInsteadOfTakingTaps) {
   EXPECT_NEAR(Finish(), 60, 6);
 }
 
+class CaptionMark : public ScriptTest, public testing::WithParamInterface<std::pair<int, int>> {
+ protected:
+  CaptionMark() : ScriptTest({.engine = {.width = GetParam().first, .height = GetParam().second}}) {}
+};
+
+TEST_P(CaptionMark, StandsJustUnderTheMiddleOfItsText) {
+  const auto rect = [](const char* path) {
+    return UIManager::Instance()->GetUIChildNode(eUIKind::Canvas_Telop, path)->WorldRect();
+  };
+  for (const char* text : {"Dawn", "For a hundred years, three beacons%rhave kept the fog away."}) {
+    Start({EV_TELOP_SET, 1, 0, 40, 100, 60, 70, 0, EV_TELOP_WAIT}, {text});
+    driver.Wait(40);
+    ASSERT_TRUE(UIManager::Instance()->GetUIChildNode(eUIKind::Canvas_Telop, "Window/TapWait")->IsActiveInHierarchy());
+    const Rect words = rect("Window/Text"), mark = rect("Window/TapWait");
+    EXPECT_NEAR(mark.Center().x, words.Center().x, 1) << text;
+    EXPECT_LE(mark.YMax(), words.y + 0.01f) << text;
+    EXPECT_GT(mark.YMax(), words.y - 4) << text;
+    TapAnywhere();
+    Finish();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, CaptionMark,
+                         testing::Values(std::pair{1334, 750}, std::pair{1024, 768}, std::pair{2560, 1080}));
+
 TEST_F(Presentation, AScenesOwnMessageIsSteppedWithoutAScript) {
   Events().SetSystemMessage(false, "Saved", true, 1, GEvent::SYS_MES_SP_DEFAULT, -1);
   UIManager::Instance()->ButtonActionYes(0);
