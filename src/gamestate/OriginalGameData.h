@@ -385,6 +385,10 @@ class OriginalGameData : public SaveDataManager, public MasterTables, public Bat
   void StartAutoSave(SaveRequest request);
   void WriteOwedSettings();
   void FinishPendingSaves();
+  /// Once for each run of refused saves, as soon as the player has the field.
+  void TellOfRefusedSaves();
+  /// The player walks the field, and no script, window, load or scene change would be cut into.
+  static bool IsFieldFree();
 
   int GetEquipID(int chara, int slot, int handOutMark, int initialColumn);
   int CalcStat(int chara, int stat);
@@ -415,6 +419,7 @@ class OriginalGameData : public SaveDataManager, public MasterTables, public Bat
   SaveRequest pendingSave{};
   bool isSettingsSaveOwed = false;
   bool isPanelRecordStale = false;  ///< The file holds the last game's panels, or missed a script's save.
+  int toldRefusalRun = 0;           ///< The last run of refused saves that the player was told of.
 };
 
 }  // namespace vellmoor

@@ -69,6 +69,13 @@ class SaveFiles : public GameDataTest {
   static std::vector<int> Whole(int version) { return std::vector(ALL, version); }
   static std::vector<int> OnlyStars(int version) { return {0, 0, 0, 0, 0, 0, 0, 0, 0, version, 0, 0}; }
 
+  /// Takes the warnings of refused saves from the log; errors stay for TearDown, as a refusing disk is no fault.
+  int TakeRefusalWarnings() {
+    return static_cast<int>(std::erase_if(driver.log.entries, [](const Log::Entry& entry) {
+      return entry.level == Log::Level::Warning && entry.text.starts_with("Could not save");
+    }));
+  }
+
   void SaveVersion(int version) {
     Play(version);
     ASSERT_TRUE(data->SaveGameData(true, SLOT, ALL));
@@ -150,12 +157,41 @@ TEST_F(SaveFiles, AreWhollyOldOrWhollyNewWhicheverOperationFails) {
       SaveStore::MayOperate = [&] { return isLasting ? made++ < failing : made++ != failing; };
       const bool isSaved = data->SaveGameData(true, SLOT, ALL);
       EXPECT_EQ(LoadVersions(), Whole(isSaved ? 2 : 1)) << "operation " << failing;
-      EXPECT_EQ(driver.log.TakeErrors().empty(), isSaved);
+      EXPECT_EQ(TakeRefusalWarnings(), isSaved ? 0 : 1) << "operation " << failing;
       SaveStore::MayOperate = nullptr;
       failures += !isSaved;
     }
     EXPECT_GT(failures, ALL);
   }
+}
+
+TEST_F(SaveFiles, ARunOfRefusalsIsWarnedOfOnceAndWithoutAFolderNothingIsWritten) {
+  SaveVersion(1);
+  const SaveStore::Refusals before = SaveStore::RecentRefusals();
+  EXPECT_FALSE(before.isOngoing);
+  SaveStore::MayOperate = [] { return false; };
+  Play(2);
+  EXPECT_FALSE(data->SaveGameData(true, SLOT, ALL));
+  EXPECT_FALSE(data->SaveGameData(true, 0, SDH::SD_KIND_COMMON_ALL));
+  EXPECT_EQ(TakeRefusalWarnings(), 1);
+  EXPECT_EQ(SaveStore::RecentRefusals().run, before.run + 1);
+  SaveStore::MayOperate = nullptr;
+  SaveVersion(3);
+  EXPECT_FALSE(SaveStore::RecentRefusals().isOngoing);
+
+  // Start-up has said that there is no folder; the saves must not land where the game was started from.
+  const auto saves = std::exchange(SaveFolder::path, {});
+  const auto started = std::filesystem::current_path();
+  std::filesystem::current_path(saves);
+  Play(4);
+  EXPECT_FALSE(data->SaveGameData(true, SLOT, ALL));
+  EXPECT_FALSE(data->SaveGameData(false, SLOT, SDH::SD_KIND_USER));
+  std::filesystem::current_path(started);
+  SaveFolder::path = saves;
+  EXPECT_EQ(TakeRefusalWarnings(), 0);
+  EXPECT_EQ(SaveStore::RecentRefusals().run, before.run + 2);
+  EXPECT_EQ(data->UserGold(), 4);
+  EXPECT_EQ(LoadVersions(), Whole(3));
 }
 
 TEST_F(SaveFiles, AreWhollyOldOrWhollyNewWhereverTheProcessIsKilled) {
@@ -306,7 +342,7 @@ TEST_F(AutoSave, MakesUpForThePanelsOfAScriptsFailedSave) {
   SaveStore::MayOperate = [] { return false; };
   data->ProcAutoSave(GDH::AT_SAVE_EVENT_CALL);
   driver.Wait(2);
-  EXPECT_NE(driver.log.TakeErrors(), "");
+  EXPECT_EQ(TakeRefusalWarnings(), 1);
   SaveStore::MayOperate = nullptr;
   data->ProcAutoSave(GDH::AT_SAVE_CHANGE_MAP);
   driver.Wait(2);
@@ -327,7 +363,7 @@ TEST_F(AutoSave, TheFirstSaveOfANewGameClearsPanelsThatCouldNotBeDeleted) {
   SaveStore::MayOperate = [] { return false; };
   data->StartNewGame();
   SaveStore::MayOperate = nullptr;
-  EXPECT_NE(driver.log.TakeErrors(), "");
+  EXPECT_EQ(TakeRefusalWarnings(), 1);
   data->ProcAutoSave(GDH::AT_SAVE_CHANGE_MAP);
   driver.Wait(2);
   EXPECT_EQ(LoadVersions(), (std::vector{0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 0, 0}));

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <fstream>
 #include <system_error>
+#include <utility>
 
 #include "engine/core/Log.h"
 
@@ -83,6 +84,7 @@ std::optional<Bytes> ReadFile(const fs::path& path) {
 }  // namespace
 
 std::optional<Bytes> SaveStore::Read(const std::string& fileName) const {
+  if (directory.empty()) return std::nullopt;
   const fs::path committed = directory / kCommittedFolder;
   if (IsPresent(committed / (fileName + kDeletionMark))) return std::nullopt;
   return ReadFile(IsPresent(committed / fileName) ? committed / fileName : directory / fileName);
@@ -95,23 +97,39 @@ bool SaveStore::Write(const std::string& fileName, std::span<const std::uint8_t>
 bool SaveStore::Delete(const std::string& fileName) const { return Commit({{fileName, std::nullopt}}); }
 
 bool SaveStore::Commit(std::vector<Change> changes) const {
+  if (directory.empty()) {
+    refusals.run += !std::exchange(refusals.isOngoing, true);  // Start-up has said why.
+    return false;
+  }
   try {
     MoveCommittedIntoPlace();
     // Most saves alter two or three records, and every file written costs a wait for the disk.
     std::erase_if(changes, [this](const Change& change) { return IsAlreadyMade(change); });
-    if (changes.empty()) return true;
-    Stage(changes);
-    Rename(directory / kStagingFolder, directory / kCommittedFolder);
+    if (!changes.empty()) {
+      Stage(changes);
+      Rename(directory / kStagingFolder, directory / kCommittedFolder);
+    }
   } catch (const fs::filesystem_error& error) {
-    Log::Error("Could not save; the earlier save is kept: {}", error.what());
+    Refuse(error.what());
     return false;
   }
+  refusals.isOngoing = false;  // What is wanted is on the disk.
+  if (changes.empty()) return true;
   try {
     MoveCommittedIntoPlace();
   } catch (const fs::filesystem_error& error) {
     Log::Warning("Saved, but the files will be put in place by the next save: {}", error.what());
   }
   return true;
+}
+
+void SaveStore::Refuse(const std::string& reason) {
+  if (std::exchange(refusals.isOngoing, true)) {
+    Log::Info("Still could not save: {}", reason);
+    return;
+  }
+  ++refusals.run;
+  Log::Warning("Could not save, so the saves on disk stay as they were; the next save tries again: {}", reason);
 }
 
 bool SaveStore::IsAlreadyMade(const Change& change) const {

@@ -13,6 +13,12 @@
 
 namespace vellmoor {
 
+/// Changes fail from one that does until one succeeds; each such run of failures has the next number.
+struct SaveRefusals {
+  int run = 0;
+  bool isOngoing = false;
+};
+
 /// New contents are written and synced in a side folder; one rename of that folder is the moment at which the whole
 /// change counts. Its files are then moved into place. Whatever a failure or a kill leaves of that last step is read
 /// through, and is finished before the next change.
@@ -29,11 +35,15 @@ class SaveStore {
   std::optional<Bytes> Read(const std::string& fileName) const;
   bool Exists(const std::string& fileName) const { return Read(fileName).has_value(); }
 
-  /// Makes all the changes and returns true, or makes none, logs why and returns false.
+  /// Makes all the changes and returns true, or makes none and returns false. Without a folder nothing is saved.
+  /// A disk that refuses is no fault of the game: the first failure after a success is logged as a warning.
   bool Commit(std::vector<Change> changes) const;
   bool Write(const std::string& fileName, std::span<const std::uint8_t> contents) const;
   /// A missing file counts as deleted.
   bool Delete(const std::string& fileName) const;
+
+  using Refusals = SaveRefusals;
+  static const Refusals& RecentRefusals() { return refusals; }
 
   /// Asked before every operation that changes the disk; false makes it fail. For tests of interrupted saves.
   static inline std::function<bool()> MayOperate;
@@ -43,7 +53,10 @@ class SaveStore {
   void Stage(const std::vector<Change>& changes) const;
   void MoveCommittedIntoPlace() const;
 
+  static void Refuse(const std::string& reason);
+
   std::filesystem::path directory;
+  static inline Refusals refusals;
 };
 
 }  // namespace vellmoor

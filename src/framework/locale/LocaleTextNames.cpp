@@ -478,6 +478,13 @@ constexpr TextRow kRows[] = {
    "中国語(簡体字)に変更しますか？\n※ 現在の状況をセーブします",
    "Change to Simplified Chinese?\n* The game will be saved."},
   {ID(LAN_BTN_ID), "言語", "Language"},
+  // Saving
+  {ID(SAVE_FAILED_ID),
+   "セーブできませんでした。\nこのまま遊べます。\n次のセーブで、もう一度試みます。",
+   "The game could not be saved.\nPlay on: the next save tries again."},
+  {ID(SAVE_NO_FOLDER_ID),
+   "セーブデータの保存先が見つからないため、\nこのゲームはセーブされません。",
+   "No folder for saves was found,\nso this game will not be saved."},
 };
 // clang-format on
 

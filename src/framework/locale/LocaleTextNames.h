@@ -413,6 +413,10 @@ struct LocaleTextNames {
   static constexpr int LAN_CHANGE_NO_ID = 329;
   static constexpr int LAN_CN_CHECK_ID = 335;
   static constexpr int LAN_BTN_ID = 336;
+
+  // Saving
+  static constexpr int SAVE_FAILED_ID = 357;
+  static constexpr int SAVE_NO_FOLDER_ID = 358;
 };
 
 }  // namespace vellmoor

@@ -1,14 +1,28 @@
 #include "gamestate/OriginalGameData.h"
 
+#include "engine/storage/Resources.h"
+#include "events/GEvent.h"
+#include "events/system/SaveStore.h"
+#include "framework/locale/LocaleTextNames.h"
 #include "framework/ui/UIManager.h"
 #include "framework/widgets/SaveIconController.h"
 
 namespace vellmoor {
 
+namespace {
+
+/// Seconds of the notice's minimum display time that count as already spent, as for the field's own notices.
+constexpr float kNoticeHeadStart = 0.3f;
+constexpr int kDefaultFontSize = -1;
+
+}  // namespace
+
 void OriginalGameData::AutoSaveInit() {
   IsAutoSaveTiming.fill(true);
   IsAutoSaveProc = false;
   IsAutoSaveNowEventSkip = false;
+  // What an earlier game of this process was refused is no news to this one.
+  toldRefusalRun = SaveStore::RecentRefusals().run;
 }
 
 bool OriginalGameData::CanAutoSave(int timing) const {
@@ -44,6 +58,16 @@ void OriginalGameData::StartAutoSave(SaveRequest request) {
 
 void OriginalGameData::OnFrame() {
   if (IsAutoSave && !IsAutoSaveProc && !IsEventAutoSaveSkip) WriteOwedSettings();
+  TellOfRefusedSaves();
+}
+
+void OriginalGameData::TellOfRefusedSaves() {
+  const SaveStore::Refusals& refusals = SaveStore::RecentRefusals();
+  if (!refusals.isOngoing || refusals.run == toldRefusalRun || !IsFieldFree()) return;
+  toldRefusalRun = refusals.run;
+  const int text = SaveFolder::path.empty() ? LocaleTextNames::SAVE_NO_FOLDER_ID : LocaleTextNames::SAVE_FAILED_ID;
+  GEvent::Instance()->SetSystemMessage(false, LocaleTextNames::GetLocaleText(text), true, kNoticeHeadStart,
+                                       GEvent::SYS_MES_SP_DEFAULT, kDefaultFontSize);
 }
 
 // Written at once: as a pending save it could in turn cost the game slot its moment.
