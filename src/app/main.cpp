@@ -14,9 +14,25 @@
 namespace vellmoor {
 namespace {
 
+/// For the few files that the desktop keeps when XDG_RUNTIME_DIR is unset: beside the saves, if there are any.
+std::filesystem::path SpareFolder(const std::filesystem::path& saveFolder) {
+  if (!saveFolder.empty()) return saveFolder;
+  std::error_code error;
+  const std::filesystem::path temporary = std::filesystem::temp_directory_path(error);
+  return error ? "/tmp" : temporary;
+}
+
 void Play(Engine::Settings settings, bool fullscreen) {
   if (settings.dataFolders.empty()) settings.dataFolders = {DefaultDataFolder()};
-  if (settings.saveFolder.empty()) settings.saveFolder = SaveFolder::Default();
+  if (settings.saveFolder.empty()) {
+    if (const auto folder = SaveFolder::Default()) {
+      settings.saveFolder = *folder;
+    } else {
+      Log::Warning(
+          "No folder for saves: XDG_DATA_HOME and HOME are unset or not absolute, and the user database gives "
+          "no home folder, so the game will not be saved");
+    }
+  }
   Resources::RequireFolders(settings.dataFolders);
 
   Window window({.title = "Vellmoor", .width = settings.width, .height = settings.height, .fullscreen = fullscreen});
@@ -24,7 +40,7 @@ void Play(Engine::Settings settings, bool fullscreen) {
   settings.height = window.Height();
   settings.deviceLanguage = Window::Language();
   settings.seed = std::random_device()();
-  LinuxDesktop desktop(settings.saveFolder);
+  LinuxDesktop desktop(SpareFolder(settings.saveFolder));
   Engine engine(settings);
   InstallDesktopPlugins(desktop);
   window.SetIcon(Bitmap::Load("Images/icon"));

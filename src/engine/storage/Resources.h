@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,10 +33,14 @@ class Resources {
 
 class SaveFolder {
  public:
-  /// The engine tries to create it at start.
+  /// The engine tries to create it at start. Empty: nothing is saved.
   static inline std::filesystem::path path;
-  /// $XDG_DATA_HOME/vellmoor, or its usual stand-in under the home folder.
-  static std::filesystem::path Default();
+  /// Choose() with this process's environment and user.
+  static std::optional<std::filesystem::path> Default();
+  /// <data home>/vellmoor, the data home being $XDG_DATA_HOME when it is an absolute path, else .local/share under
+  /// the home folder: $HOME when it is an absolute path, else the user's own from the user database. None without any.
+  static std::optional<std::filesystem::path> Choose(const char* dataHome, const char* home,
+                                                     const std::function<const char*()>& userHome);
 };
 
 }  // namespace vellmoor
