@@ -76,6 +76,7 @@ Engine::~Engine() {
   PluginHost::Reset();
   Caches::ClearAll();
   Glyphs::Clear();
+  Visual::isScreenCovered = false;
 }
 
 void Engine::Update(double realSeconds) {

@@ -23,8 +23,8 @@ void DrawList::Begin(const Layer& layer, const Rect& clip) {
 
 void DrawList::Add(Texture* texture, const Rect& source, const Rect& target, const Affine& toScreen, Color color,
                    Blend blend, Tint tint) {
-  if (color.a <= 0 || target.width <= 0 || target.height <= 0 || !toScreen(target).Overlaps(batches.back().clip))
-    return;
+  if (target.width <= 0 || target.height <= 0) return;
+  if (!keepsHidden && (color.a <= 0 || !toScreen(target).Overlaps(batches.back().clip))) return;
   const std::array corners{toScreen(target.Min()), toScreen(Vec2(target.XMax(), target.y)), toScreen(target.Max()),
                            toScreen(Vec2(target.x, target.YMax()))};
   if (tint == Tint::Multiply) return Add({texture, source, corners, color, blend});
@@ -44,6 +44,7 @@ void DrawList::Add(const Command& command) {
 void DrawList::Clear() {
   commands.clear();
   batches.clear();
+  ahead.clear();
 }
 
 void DrawList::Sort() { std::ranges::stable_sort(batches, &Layer::IsBelow, &Batch::layer); }

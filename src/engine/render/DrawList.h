@@ -72,6 +72,10 @@ class DrawList {
   Color background = Color::Black();
   std::vector<Command> commands;
   std::vector<Batch> batches;
+  /// Pictures that are not drawn yet but soon may be, for the renderer to upload with the frame.
+  std::vector<Texture*> ahead;
+  /// Keeps commands that would not show, clear or outside their clip.
+  bool keepsHidden = false;
 };
 
 }  // namespace vellmoor

@@ -12,7 +12,8 @@ using Visitor = std::function<void(Visual&, const Placement&)>;
 
 Visual* EnabledVisual(Component& component) { return component.IsActiveAndEnabled() ? component.AsVisual() : nullptr; }
 
-void VisitBranch(const Node& node, Placement placement, const Visitor& visit) {
+/// With `hiddenToo`, inactive nodes and disabled visuals are visited as well.
+void VisitBranch(const Node& node, Placement placement, const Visitor& visit, bool hiddenToo = false) {
   if (node.isScreenRoot) {
     placement.toScreen = {};
     placement.rect = {};
@@ -21,25 +22,51 @@ void VisitBranch(const Node& node, Placement placement, const Visitor& visit) {
   placement.rect = node.RectIn(placement.rect);
   placement.layer.depth += node.position.z;
 
+  const auto visualOf = [hiddenToo](Component& component) {
+    return hiddenToo ? component.AsVisual() : EnabledVisual(component);
+  };
   for (const auto& component : node.Components())
-    if (Visual* visual = EnabledVisual(*component)) visual->Place(placement);
+    if (Visual* visual = visualOf(*component)) visual->Place(placement);
   for (const auto& component : node.Components())
-    if (Visual* visual = EnabledVisual(*component)) visit(*visual, placement);
+    if (Visual* visual = visualOf(*component)) visit(*visual, placement);
   for (const auto& child : node.OwnedChildren())
-    if (child->IsActiveSelf()) VisitBranch(*child, placement, visit);
+    if (hiddenToo || child->IsActiveSelf()) VisitBranch(*child, placement, visit, hiddenToo);
+}
+
+Placement RootPlacement() {
+  const Camera* camera = Camera::Main();
+  const Affine centred = Affine::From(Screen::Size() / 2.f, Vec2(kPixelsPerUnit));
+  return {.toScreen = camera ? camera->WorldToScreen() : centred, .clip = Screen::Bounds()};
+}
+
+/// Everything the tree could draw, as though it were all shown. It goes first, so that what a visual keeps from its
+/// last drawing is the frame's own.
+void ListHidden(std::vector<Texture*>& ahead) {
+  static DrawList everything;
+  everything.Clear();
+  everything.keepsHidden = true;
+  VisitBranch(
+      World::Root(), RootPlacement(),
+      [](Visual& visual, const Placement& placement) {
+        if (!visual.DrawsUnseen()) return;
+        Placement shown = placement;
+        shown.alpha = 1;
+        everything.Begin(shown.layer, shown.clip);
+        visual.Draw(everything, shown);
+      },
+      true);
+  for (const DrawList::Command& command : everything.commands)
+    if (command.texture && !command.texture->waiting.empty()) ahead.push_back(command.texture);
 }
 
 }  // namespace
 
-void Visual::VisitAll(const Visitor& visit) {
-  const Camera* camera = Camera::Main();
-  const Affine centred = Affine::From(Screen::Size() / 2.f, Vec2(kPixelsPerUnit));
-  VisitBranch(World::Root(), {.toScreen = camera ? camera->WorldToScreen() : centred, .clip = Screen::Bounds()}, visit);
-}
+void Visual::VisitAll(const Visitor& visit) { VisitBranch(World::Root(), RootPlacement(), visit); }
 
 void Visual::DrawAll(DrawList& list) {
   list.Clear();
   Glyphs::ClearIfFull();
+  if (isScreenCovered) ListHidden(list.ahead);
   list.background = Camera::Main() ? Camera::Main()->background : Color::Black();
   VisitAll([&list](Visual& visual, const Placement& placement) {
     if (placement.alpha <= 0) return;

@@ -88,6 +88,7 @@ void Renderer::Draw(const DrawList& list) {
   // All at once and first: an upload between two draws makes the driver finish the frame so far.
   for (const DrawList::Command& command : list.commands)
     if (command.texture) Upload(*command.texture);
+  for (Texture* texture : list.ahead) Upload(*texture);
   ScreenPrint print(list, width, height);
   if (isLittle(print.ChangesSince(lastFrame)) || Letterbox() != screen) {
     UseStage();

@@ -18,6 +18,8 @@ class ImmediateMaterial : public Visual {
   void DrawLabel(const TextLayout& label, Vec2 topLeft, Color color);
 
   void Draw(DrawList& list, const Placement& placement) override;
+  /// `onDraw` runs once a frame, for the frame's own list.
+  bool DrawsUnseen() const override { return false; }
 
   /// The drawing pass, once a frame.
   Signal<> onDraw;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Time.h"
+#include "engine/render/Visual.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
@@ -60,6 +61,7 @@ Task LoadingManager::RunRequests() {
     waiting.pop_front();
     Show(request);
     if (!IsHideCansel) co_await FadeTo(1, FadeInTime());
+    Visual::isScreenCovered = true;
     if (request.action) co_await RunJob(request.action);
     SetBar(1);
     // With another job already waiting, the half-made scene between the two is not worth showing.
@@ -70,6 +72,7 @@ Task LoadingManager::RunRequests() {
     dots.Stop();
   }
   IsNowLoading = false;
+  Visual::isScreenCovered = false;
 }
 
 void LoadingManager::Show(const Request& request) {
