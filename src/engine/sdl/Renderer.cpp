@@ -50,11 +50,13 @@ void Renderer::SetUp() {
 }
 
 /// A driver compiles a program for each way of drawing when it first meets it, which would be a hitch in the middle of
-/// play. So each is drawn once here, into a frame that is never shown.
+/// play. So each is drawn once here, into a frame that is never shown. Sides of a power of two and others make
+/// different programs, each way round.
 void Renderer::WarmUp() {
   std::vector<TexturePtr> textures{nullptr};
   for (const Filter filter : {Filter::Nearest, Filter::Smooth})
-    for (const int side : {3, 4}) textures.push_back(std::make_shared<Texture>(Bitmap(side, side), filter));
+    for (const int width : {3, 4})
+      for (const int height : {3, 4}) textures.push_back(std::make_shared<Texture>(Bitmap(width, height), filter));
   const Rect area{0, 0, 8, 8};
   DrawList list;
   list.Begin({}, area);
