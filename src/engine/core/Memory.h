@@ -6,5 +6,7 @@
 namespace vellmoor {
 
 std::int64_t HeapBytesInUse();
+/// Hands the freed memory between allocations back to the system. It takes a moment, so only between scenes.
+void ReturnFreedMemory();
 
 }  // namespace vellmoor

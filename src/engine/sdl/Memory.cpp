@@ -9,4 +9,6 @@ std::int64_t HeapBytesInUse() {
   return static_cast<std::int64_t>(heap.uordblks + heap.hblkhd);
 }
 
+void ReturnFreedMemory() { malloc_trim(0); }
+
 }  // namespace vellmoor

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Memory.h"
 #include "engine/core/Time.h"
 #include "engine/render/Visual.h"
 #include "engine/scene/Fields.h"
@@ -63,6 +64,8 @@ Task LoadingManager::RunRequests() {
     if (!IsHideCansel) co_await FadeTo(1, FadeInTime());
     Visual::isScreenCovered = true;
     if (request.action) co_await RunJob(request.action);
+    // What the scene before left behind is scattered among what the new one holds, and would stay counted.
+    ReturnFreedMemory();
     SetBar(1);
     // With another job already waiting, the half-made scene between the two is not worth showing.
     IsHideCansel = IsAfterHideCansel || !waiting.empty();
