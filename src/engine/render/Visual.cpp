@@ -42,12 +42,11 @@ Placement RootPlacement() {
 /// Everything the tree could draw, as though it were all shown. It goes first, so that what a visual keeps from its
 /// last drawing is the frame's own.
 void ListHidden(std::vector<Texture*>& ahead) {
-  static DrawList everything;
-  everything.Clear();
+  DrawList everything;
   everything.keepsHidden = true;
   VisitBranch(
       World::Root(), RootPlacement(),
-      [](Visual& visual, const Placement& placement) {
+      [&everything](Visual& visual, const Placement& placement) {
         if (!visual.DrawsUnseen()) return;
         Placement shown = placement;
         shown.alpha = 1;
