@@ -27,13 +27,6 @@ void SetShopText(const char* path, const std::string& text) {
 
 void ShowCountArrows(bool isShown) { Ui().SetUIChildActive(eUIKind::Canvas_Shop, kCountArrowsPath, isShown); }
 
-/// Writes `position` straight onto the content's coordinate along the list's axis, without the padding and the turn of
-/// sign that `AnchoredPosition` reads with.
-void PlaceContent(ScrollShopList& list, float position) {
-  Vec3& content = list.GetNode().position;
-  (list.scrollDirection == ScrollController::eScrollDirection::Vertical ? content.y : content.x) = position;
-}
-
 std::string WithNumber(const std::string& text, const char* token, int number) {
   return Util::StringReplace(text, token, std::to_string(number));
 }
@@ -242,7 +235,7 @@ void FieldScene::CloseShopDeal() {
   const float position = std::min(list.AnchoredPosition() + list.NodeScale(), 0.f);
   list.RemoveList();
   list.CreateList(SHOP_SELL);
-  PlaceContent(list, position);
+  list.SetContentPosition(position);
   SetItemButton();
   Ui().InitButton();
 }

@@ -215,6 +215,10 @@ void ScrollController::SetAnchoredPosition(float position) {
   }
 }
 
+void ScrollController::SetContentPosition(float position) {
+  (IsVertical() ? GetNode().position.y : GetNode().position.x) = position;
+}
+
 void ScrollController::Recycle() {
   const float pitch = NodeScale();
   if (pitch <= 0) return;

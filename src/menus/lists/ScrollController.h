@@ -46,6 +46,9 @@ class ScrollController : public Component {
   /// The scroll position as one number, which falls toward the end of the list.
   float AnchoredPosition() const { return Along(ScrollPosition()); }
   void SetAnchoredPosition(float position);
+  /// Writes `position` straight onto the content's coordinate along the axis, without the padding and the turn of sign
+  /// that `AnchoredPosition` reads with.
+  void SetContentPosition(float position);
   float AnchoredPositionReverse() const { return Across(ScrollPosition()); }
 
   void Describe(Fields& fields) override;
