@@ -98,7 +98,7 @@ bool SaveStore::Delete(const std::string& fileName) const { return Commit({{file
 
 bool SaveStore::Commit(std::vector<Change> changes) const {
   if (directory.empty()) {
-    refusals.run += !std::exchange(refusals.isOngoing, true);  // Start-up has said why.
+    CountRefusal();  // Start-up has said why.
     return false;
   }
   try {
@@ -123,12 +123,17 @@ bool SaveStore::Commit(std::vector<Change> changes) const {
   return true;
 }
 
+bool SaveStore::CountRefusal() {
+  if (std::exchange(refusals.isOngoing, true)) return false;
+  ++refusals.run;
+  return true;
+}
+
 void SaveStore::Refuse(const std::string& reason) {
-  if (std::exchange(refusals.isOngoing, true)) {
+  if (!CountRefusal()) {
     Log::Info("Still could not save: {}", reason);
     return;
   }
-  ++refusals.run;
   Log::Warning("Could not save, so the saves on disk stay as they were; the next save tries again: {}", reason);
 }
 

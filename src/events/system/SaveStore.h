@@ -53,6 +53,8 @@ class SaveStore {
   void Stage(const std::vector<Change>& changes) const;
   void MoveCommittedIntoPlace() const;
 
+  /// True when this failure starts a new run of them.
+  static bool CountRefusal();
   static void Refuse(const std::string& reason);
 
   std::filesystem::path directory;
