@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "engine/input/Input.h"
 #include "engine/tilemap/TileMap.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "field/YardTest.h"
 #include "field/characters/SubPlayerController.h"
@@ -8,6 +10,7 @@
 #include "field/encounters/EncountData.h"
 #include "field/maps/MapData.h"
 #include "framework/audio/AudioManager.h"
+#include "framework/pad/VirtualPadController.h"
 
 namespace vellmoor {
 
@@ -89,6 +92,41 @@ TEST_F(TheField, GivesThePadBackAfterAScriptClosedTheItemList) {
   player.FinishTalk();
   player.usesPad = true;  // Beside a keyboard, as a mouse is.
   player.WalkTo(kStart);
+}
+
+TEST_F(TheField, ShowsTheFixedPadAtOnceWhenChosenDuringADragOrItsFadeOut) {
+  VirtualPadController& pad = *Field().padCtrl;
+  const CanvasGroup& canvas = *pad.GetNode().GetComponentInParent<CanvasGroup>();
+  Data().SetSysPadAlpha(0.7f);
+  const float stored = Data().SysPadAlpha();
+  const auto faintestPart = [&] {
+    float alpha = 1;
+    for (auto part : BasePad::kParts)
+      alpha = std::min(alpha, pad.GetPadPartsObject(part)->GetComponent<Image>()->color.a);
+    return alpha;
+  };
+  constexpr Vec2 from{700, 400}, to{760, 400};
+
+  // Frames between the release and the switch, of the nine that the fade-out lasts; -1 switches during the drag.
+  for (int sinceRelease : {1, 4, 8, -1}) {
+    Field().ChangePad(false);
+    Input::FeedTouch({0, from, TouchPhase::Began});
+    driver.Wait();
+    Input::FeedTouch({0, to, TouchPhase::Moved});
+    driver.Wait();
+    if (sinceRelease > 0) {
+      Input::FeedTouch({0, to, TouchPhase::Ended});
+      driver.Wait(sinceRelease);
+      ASSERT_TRUE(pad.padOption.isRunFade) << sinceRelease;
+    }
+    Field().ChangePad(true);
+    for (int frame = 1; frame <= 20; ++frame) {
+      driver.Wait();
+      ASSERT_TRUE(pad.IsActive()) << sinceRelease << ", then " << frame;
+      ASSERT_EQ(canvas.alpha, stored) << sinceRelease << ", then " << frame;
+      ASSERT_EQ(faintestPart(), stored) << sinceRelease << ", then " << frame;
+    }
+  }
 }
 
 TEST_F(TheField, KeepsTheMinimapsMarkerOnTheLeader) {

@@ -174,7 +174,8 @@ void FieldScene::ChangePad(bool isFixed) {
   option.fixedPositionX = Data().GetSysPadSizePositionX();
   option.fixedPositionY = Data().GetSysPadSizePositionY();
   padCtrl->ChangePadSize();
-  if (isFixed) padCtrl->InitInputSetting(false, true);
+  // A fade-out that the floating pad left running would carry the fixed pad down to nothing.
+  if (isFixed) padCtrl->InitInputSetting(option.isRunFade, true);
   option.isFixed = option.isNonInvisible = isFixed;
   padCtrl->SetPadImageAlpha(alpha);
   padCtrl->DoEnable(false, false);
