@@ -104,6 +104,19 @@ TEST_F(RefusedSaves, WaitForAScriptsMessageAndAreToldOnceUntilASaveSucceeds) {
   EXPECT_EQ(Data().UserGold(), savedGold);
 }
 
+TEST_F(RefusedSaves, GoOnAsOneRunThroughASaveThatChangesNothing) {
+  ASSERT_TRUE(Data().SaveGameData(true, SDH::FILE_KIND_COMMON, SDH::SD_KIND_SYS));
+  RefuseSaves(true);
+  AutoSave();
+  driver.Run("until-text \"" + std::string(kNotice) + "\"\nwait 40\npress A\nuntil-free");
+  // The settings page closed unchanged: nothing to write, so nothing is learnt of the disk.
+  EXPECT_TRUE(Data().SaveGameData(true, SDH::FILE_KIND_COMMON, SDH::SD_KIND_SYS));
+  AutoSave();
+  driver.Run("wait 120\nuntil-free");
+  EXPECT_EQ(watch.showings.size(), 1u);
+  EXPECT_EQ(TakeRefusalWarnings(driver), 1);
+}
+
 TEST_F(RefusedSaves, WaitOutAMapChange) {
   RefuseSaves(true);
   ASSERT_GE(Field().SetEventer("ev_drills", "dusk"), 0);

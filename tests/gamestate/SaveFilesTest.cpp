@@ -151,6 +151,7 @@ TEST_F(SaveFiles, AreWhollyOldOrWhollyNewWhicheverOperationFails) {
   for (bool isLasting : {false, true}) {
     int failures = 0;
     for (int failing = 0, made = 1; failing <= made; ++failing) {
+      SaveVersion(3);  // Something written ends the last run of refusals; a save that changes nothing would not.
       SaveVersion(1);
       Play(2);
       made = 0;
@@ -173,6 +174,12 @@ TEST_F(SaveFiles, ARunOfRefusalsIsWarnedOfOnceAndWithoutAFolderNothingIsWritten)
   Play(2);
   EXPECT_FALSE(data->SaveGameData(true, SLOT, ALL));
   EXPECT_FALSE(data->SaveGameData(true, 0, SDH::SD_KIND_COMMON_ALL));
+  // A save with nothing to change says nothing of the disk: what follows is still the same run of refusals.
+  Play(1);
+  EXPECT_TRUE(data->SaveGameData(true, SLOT, ALL));
+  EXPECT_TRUE(SaveStore::RecentRefusals().isOngoing);
+  Play(2);
+  EXPECT_FALSE(data->SaveGameData(true, SLOT, ALL));
   EXPECT_EQ(TakeRefusalWarnings(), 1);
   EXPECT_EQ(SaveStore::RecentRefusals().run, before.run + 1);
   SaveStore::MayOperate = nullptr;

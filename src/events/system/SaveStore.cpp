@@ -113,8 +113,9 @@ bool SaveStore::Commit(std::vector<Change> changes) const {
     Refuse(error.what());
     return false;
   }
-  refusals.isOngoing = false;  // What is wanted is on the disk.
+  // A save with nothing to change proves nothing of the disk, so it neither starts nor ends a run of refusals.
   if (changes.empty()) return true;
+  refusals.isOngoing = false;
   try {
     MoveCommittedIntoPlace();
   } catch (const fs::filesystem_error& error) {
