@@ -64,8 +64,11 @@ TEST_F(PicturesAhead, UploadsWhatIsHiddenOnlyWhileTheScreenIsCovered) {
   DrawList list;
   Visual::DrawAll(list);
   EXPECT_GT(list.commands.size(), 5u);
-  for (const DrawList::Command& command : list.commands)
-    if (command.texture) EXPECT_TRUE(command.texture->waiting.empty());
+  for (const DrawList::Command& command : list.commands) {
+    if (command.texture) {
+      EXPECT_TRUE(command.texture->waiting.empty());
+    }
+  }
 }
 
 }  // namespace
