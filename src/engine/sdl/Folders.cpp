@@ -14,7 +14,7 @@ fs::path ProgramFolder() { return fs::read_symlink("/proc/self/exe").parent_path
 
 fs::path DefaultDataFolder() {
   const fs::path beside = ProgramFolder() / "data";
-  return fs::exists(beside) ? beside : ProgramFolder().parent_path() / "share/vellmoor";
+  return fs::exists(beside) ? beside : ProgramFolder().parent_path() / "share/games/vellmoor";
 }
 
 std::optional<fs::path> SaveFolder::Choose(const char* dataHome, const char* home,
