@@ -1,24 +1,32 @@
 # Sourced by ./play and ./check: installs what packages.txt lists, and builds a preset.
 
+# missing_packages SECTION: those from the top of the list to the end of that section that are not installed.
+missing_packages() {
+  local package
+  for package in $(awk -v last="[$1]" '/^\[/ { if (reached) exit; reached = $0 == last; next } 1' packages.txt |
+    sed 's/#.*//'); do
+    dpkg-query --show --showformat='${db:Status-Status}\n' "$package" 2>/dev/null | grep -x installed >/dev/null ||
+      echo "$package"
+  done
+}
+
 # install_packages SECTION: the packages from the top of the list to the end of that section.
 install_packages() {
-  local wanted missing=() package as_root=()
-  wanted=$(awk -v last="[$1]" '/^\[/ { if (reached) exit; reached = $0 == last; next } 1' packages.txt)
+  local missing as_root=()
   if ! command -v apt-get >/dev/null; then
     echo "This system has no apt-get. If the build fails, install its equivalents of what packages.txt lists." >&2
     return
   fi
-  for package in $(sed 's/#.*//' <<<"$wanted"); do
-    dpkg-query --show --showformat='${db:Status-Status}\n' "$package" 2>/dev/null | grep -x installed >/dev/null ||
-      missing+=("$package")
-  done
+  mapfile -t missing < <(missing_packages "$1")
   ((${#missing[@]})) || return 0
 
   if ((EUID != 0)) && ! command -v sudo >/dev/null; then
+    # Root is asked once, for what both ./play and ./check need.
+    [[ $1 != play ]] || mapfile -t missing < <(missing_packages check)
     echo "These Debian packages are missing: ${missing[*]}" >&2
     echo "There is no sudo to install them with. As root, run:" >&2
     echo "  apt-get update && apt-get install --no-install-recommends ${missing[*]}" >&2
-    echo "and then this again." >&2
+    echo "Then run ./play or ./check again, as yourself." >&2
     return 1
   fi
   echo "Installing Debian packages: ${missing[*]}"
@@ -33,8 +41,20 @@ install_packages() {
 # build PRESET TARGET [CMAKE OPTION...]: silent when everything is up to date. CMake's report is shown when it warns or
 # fails, and the build's whenever there is something to build.
 build() {
-  local preset=$1 target=$2 said status=0
+  local preset=$1 target=$2 said status=0 theirs=""
   shift 2
+  # After a run as root, CMake cannot write in the build folder, and would only say which file it could not open.
+  ((EUID == 0)) || theirs=$(find build \( -path 'build/*' ! -path "build/$preset" ! -path "build/$preset/*" \) \
+    -prune -o ! -user "$EUID" -print -quit 2>/dev/null) || true
+  if [[ $theirs ]]; then
+    echo "$PWD/$theirs belongs to $(stat -c %U "$theirs"), who ran ./play or ./check in this folder, so" \
+      "$(id -un) cannot build here. As root, give the build folder back with" >&2
+    echo "  chown -R $(id -un): $PWD/build" >&2
+    echo "or remove it with" >&2
+    echo "  rm -rf $PWD/build" >&2
+    echo "and then run this again." >&2
+    return 1
+  fi
   said=$(cmake --preset "$preset" "$@" 2>&1) || status=$?
   if ((status)) || grep -q '^CMake ' <<<"$said"; then printf '%s\n' "$said" >&2; fi
   ((status == 0)) || return "$status"
