@@ -27,11 +27,15 @@ as_user() {
   if ((EUID == 0)); then setpriv --reuid=65534 --regid=65534 --clear-groups "${command[@]}"; else "${command[@]}"; fi
 }
 
+fail() {
+  printf 'FAILED: %s\n' "$*" >&2
+  failures=$((failures + 1))
+}
+
 # expect NAME STATUS TEXT [ABSENT TEXT]: the last run ended with STATUS and said TEXT, and not ABSENT TEXT.
 expect() {
   if [[ $status != "$2" || $said != *"$3"* || (-n ${4:-} && $said == *"$4"*) ]]; then
-    printf 'FAILED: %s: status %s, said:\n%s\n' "$1" "$status" "$said" >&2
-    failures=$((failures + 1))
+    fail "$1: status $status, said:"$'\n'"$said"
   fi
 }
 
@@ -52,13 +56,13 @@ if ((EUID == 0)); then
   said=$(as_user build release vellmoor 2>&1) || status=$?
   expect "a build folder of root's" 1 "$work/checkout/build belongs to root, who ran ./play or ./check in this folder"
   expect "how to give it back" 1 $'As root, give the build folder back with\n  chown -R nobody: '"$work/checkout/build"
-  [[ ! -e $work/checkout/cmake-ran ]] || { echo "FAILED: CMake ran in a folder of root's" >&2; failures=$((failures + 1)); }
+  [[ ! -e $work/checkout/cmake-ran ]] || fail "CMake ran in a folder of root's"
 
   chown -R 65534 "$work/checkout/build"
   status=0
   said=$(as_user build release vellmoor 2>&1) || status=$?
   expect "a build folder of one's own" 0 ""
-  [[ -e $work/checkout/cmake-ran ]] || { echo "FAILED: CMake did not run in one's own folder" >&2; failures=$((failures + 1)); }
+  [[ -e $work/checkout/cmake-ran ]] || fail "CMake did not run in one's own folder"
 else
   echo "Only root can give a build folder to somebody else, so that case is left out."
 fi
