@@ -42,8 +42,8 @@ expect() {
 for section in play check; do
   status=0
   said=$(as_user install_packages "$section" 2>&1) || status=$?
-  expect "no sudo, for $section" 1 $'  apt-get update && apt-get install --no-install-recommends missing-play missing-check
-Then run ./play or ./check again, as yourself.' sanitize
+  expect "no sudo, for $section" 1 "  apt-get update && apt-get install --no-install-recommends missing-play missing-check
+Then run ./play or ./check again, as yourself." sanitize
 done
 status=0
 said=$(as_user install_packages sanitize 2>&1) || status=$?
