@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <functional>
 #include <thread>
 
 #include "drive/Driver.h"
@@ -30,13 +31,21 @@ pid_t Start(const fs::path& program, const fs::path& folder, const fs::path& hom
   return child;
 }
 
-bool AwaitFile(const fs::path& file, pid_t game) {
-  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+/// Waits for the game to write `file`, doing `meanwhile` every so often.
+bool AwaitFile(const fs::path& file, pid_t game, const std::function<void()>& meanwhile = [] {}) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(120);
   while (!fs::exists(file) && std::chrono::steady_clock::now() < end) {
     if (waitpid(game, nullptr, WNOHANG) != 0) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    meanwhile();
+    std::this_thread::sleep_for(std::chrono::milliseconds(400));
   }
   return fs::exists(file);
+}
+
+void Click(int x, int y) {
+  const std::string command =
+      fmt::format("xdotool search --sync --name '^Vellmoor$' mousemove --window %1 {} {} click 1 >/dev/null", x, y);
+  EXPECT_EQ(std::system(command.c_str()), 0);
 }
 
 // Installed as the README says, into ~/.local, where the saves are ~/.local/share/vellmoor.
@@ -54,12 +63,20 @@ TEST(InstalledGame, KeepsItsFilesOutOfTheSaveFolderAndPlaysFromWhereItIsInstalle
   {
     const VirtualDisplay display;
     const pid_t game = Start(prefix / "bin/vellmoor", folder.path / "elsewhere", home);
-    // Its first save comes once the title is up, which needs much of the data.
-    const bool isSaved = AwaitFile(saves / "SD_COMMON_1.sav", game);
+    // Its first save comes once the title is up.
+    const bool isAtTitle = AwaitFile(saves / "SD_COMMON_1.sav", game);
+    // Then a new game, by the mouse: a click on the title and on New Game, at the same place, then Confirm under it
+    // and Start beside it, and on through the opening talk to the first save. Each click lands on nothing on the
+    // pages where it does not belong, so clicking the two places in turn gets there however slow the game is.
+    bool isStart = false;
+    const bool isPlaying = isAtTitle && AwaitFile(saves / "SD_ORIGINAL_1_0.sav", game, [&isStart] {
+      (isStart = !isStart) ? Click(490, 456) : Click(667, 520);
+    });
     kill(game, SIGTERM);
     int status = 0;
     waitpid(game, &status, 0);
-    EXPECT_TRUE(isSaved) << "the installed game did not reach its title";
+    EXPECT_TRUE(isAtTitle) << "the installed game did not reach its title";
+    EXPECT_TRUE(isPlaying) << "the installed game did not start a new game";
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
   }
   for (const fs::directory_entry& entry : fs::recursive_directory_iterator(saves))
