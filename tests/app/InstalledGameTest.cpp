@@ -54,9 +54,15 @@ TEST(InstalledGame, KeepsItsFilesOutOfTheSaveFolderAndPlaysFromWhereItIsInstalle
   const fs::path home = folder.path / "home", prefix = home / ".local", saves = prefix / "share/vellmoor";
   fs::create_directories(folder.path / "elsewhere/no-programs");
   // A component of its own, so that the manifest of a real installation in this build folder stays as it was.
-  const std::string install = fmt::format("cmake --install '{}' --prefix '{}' --component Unspecified >/dev/null",
-                                          ProgramFolder().string(), prefix.string());
-  ASSERT_EQ(std::system(install.c_str()), 0);
+  const auto install = [&](const fs::path& into) {
+    const std::string command = fmt::format(
+        "env -u XDG_DATA_HOME HOME='{}' cmake --install '{}' --prefix '{}' --component Unspecified >/dev/null 2>&1",
+        home.string(), ProgramFolder().string(), into.string());
+    return std::system(command.c_str());
+  };
+  EXPECT_NE(install(saves / "games"), 0) << "a prefix in the save folder";
+  EXPECT_FALSE(fs::exists(saves));
+  ASSERT_EQ(install(prefix), 0);
   ASSERT_TRUE(fs::exists(prefix / "bin/vellmoor"));
   EXPECT_FALSE(fs::exists(saves)) << "installed into the save folder";
 
