@@ -105,16 +105,14 @@ bool SaveStore::Commit(std::vector<Change> changes) const {
     MoveCommittedIntoPlace();
     // Most saves alter two or three records, and every file written costs a wait for the disk.
     std::erase_if(changes, [this](const Change& change) { return IsAlreadyMade(change); });
-    if (!changes.empty()) {
-      Stage(changes);
-      Rename(directory / kStagingFolder, directory / kCommittedFolder);
-    }
+    // A save with nothing to change proves nothing of the disk, so it neither starts nor ends a run of refusals.
+    if (changes.empty()) return true;
+    Stage(changes);
+    Rename(directory / kStagingFolder, directory / kCommittedFolder);
   } catch (const fs::filesystem_error& error) {
     Refuse(error.what());
     return false;
   }
-  // A save with nothing to change proves nothing of the disk, so it neither starts nor ends a run of refusals.
-  if (changes.empty()) return true;
   refusals.isOngoing = false;
   try {
     MoveCommittedIntoPlace();
