@@ -10,9 +10,19 @@ missing_packages() {
   done
 }
 
-# install_packages SECTION: the packages from the top of the list to the end of that section.
+# shell_quoted TEXT: TEXT as one word of the shell, to be pasted into a command line.
+shell_quoted() {
+  if [[ $1 =~ ^[[:alnum:]/._+:@%=-]+$ ]]; then
+    printf '%s' "$1"
+  else
+    printf "'%s'" "${1//\'/\'\\\'\'}"
+  fi
+}
+
+# install_packages SECTION COMMAND: the packages from the top of the list to the end of that section. COMMAND is what
+# the user ran, to be run again once root has installed them.
 install_packages() {
-  local missing as_root=()
+  local missing as_root=() log
   if ! command -v apt-get >/dev/null; then
     echo "This system has no apt-get. If the build fails, install its equivalents of what packages.txt lists." >&2
     return
@@ -26,35 +36,33 @@ install_packages() {
     echo "These Debian packages are missing: ${missing[*]}" >&2
     echo "There is no sudo to install them with. As root, run:" >&2
     echo "  apt-get update && apt-get install --no-install-recommends ${missing[*]}" >&2
-    echo "Then run ./play or ./check again, as yourself." >&2
+    echo "Then run ${2:-./play or ./check} again, as yourself." >&2
     return 1
   fi
-  echo "Installing Debian packages: ${missing[*]}"
   if ((EUID != 0)); then
-    echo "That needs root, so sudo may ask for your password."
+    echo "Installing Debian packages with sudo, which may ask for your password: ${missing[*]}"
     as_root=(sudo)
+  else
+    echo "Installing Debian packages: ${missing[*]}"
   fi
-  "${as_root[@]}" apt-get update -qq
-  "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  # What the package manager says goes to a log, shown only when it fails.
+  log=$PWD/build/packages.log
+  mkdir -p build 2>/dev/null && : 2>/dev/null >"$log" || log=$(mktemp --tmpdir vellmoor-packages.XXXXXX.log)
+  if ! { "${as_root[@]}" apt-get update &&
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+  } >>"$log" 2>&1; then
+    echo "The installation failed. The end of its log, $log:" >&2
+    tail -n 15 "$log" | sed 's/^/  /' >&2
+    return 1
+  fi
 }
 
 # build PRESET TARGET [CMAKE OPTION...]: silent when everything is up to date. CMake's report is shown when it warns or
 # fails, and the build's whenever there is something to build.
 build() {
-  local preset=$1 target=$2 said status=0 theirs=""
+  local preset=$1 target=$2 said status=0
   shift 2
-  # After a run as root, CMake cannot write in the build folder, and would only say which file it could not open.
-  ((EUID == 0)) || theirs=$(find build \( -path 'build/*' ! -path "build/$preset" ! -path "build/$preset/*" \) \
-    -prune -o ! -user "$EUID" -print -quit 2>/dev/null) || true
-  if [[ $theirs ]]; then
-    echo "$PWD/$theirs belongs to $(stat -c %U "$theirs"), who ran ./play or ./check in this folder, so" \
-      "$(id -un) cannot build here. As root, give the build folder back with" >&2
-    echo "  chown -R $(id -un): $PWD/build" >&2
-    echo "or remove it with" >&2
-    echo "  rm -rf $PWD/build" >&2
-    echo "and then run this again." >&2
-    return 1
-  fi
+  refuse_unwritable_build "$preset" || return 1
   said=$(cmake --preset "$preset" "$@" 2>&1) || status=$?
   if ((status)) || grep -q '^CMake ' <<<"$said"; then printf '%s\n' "$said" >&2; fi
   ((status == 0)) || return "$status"
@@ -63,4 +71,33 @@ build() {
   # manifest by its full path leaves that check out, and tells whether anything is out of date.
   [[ $(cd "build/$preset" && ninja -n -f "$PWD/build.ninja" "$target" 2>&1) == "ninja: no work to do." ]] && return
   cmake --build "build/$preset" --target "$target"
+}
+
+# refuse_unwritable_build PRESET: fails, saying what to do, where the build would have to write a folder or file that
+# this user may not. CMake would only say which file it could not open. An installation made as root leaves its
+# manifest behind, which the build never writes, so that alone does not count.
+refuse_unwritable_build() {
+  local preset=$1 found owner me folder manifests
+  ((EUID != 0)) || return 0
+  found=$(find build \( -path 'build/*' ! -path "build/$preset" ! -path "build/$preset/*" \) -prune -o \
+    -path "build/$preset/install_manifest*.txt" -prune -o ! -writable -print -quit 2>/dev/null) || true
+  [[ $found ]] || return 0
+  owner=$(stat -c %U "$found") me=$(id -un) folder=$(shell_quoted "$PWD/build")
+  echo "The build cannot write $PWD/$found, which belongs to $owner, so $me cannot build here." >&2
+  if [[ $owner == "$me" ]]; then
+    echo "Make the build folder writable again with" >&2
+    echo "  chmod -R u+w $folder" >&2
+  else
+    echo "As root, give the build folder back with" >&2
+    echo "  chown -R $(shell_quoted "$me"): $folder" >&2
+    manifests=$(find build -mindepth 2 -maxdepth 2 -name install_manifest.txt -printf '%p, ' 2>/dev/null) || true
+    if [[ $manifests ]]; then
+      echo "or remove it, which also removes ${manifests%, }, the list that uninstalling the game needs, with" >&2
+    else
+      echo "or remove it with" >&2
+    fi
+    echo "  rm -rf $folder" >&2
+  fi
+  echo "and then run this again." >&2
+  return 1
 }

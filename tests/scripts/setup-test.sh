@@ -1,30 +1,67 @@
 #!/usr/bin/env bash
-# What the set-up of ./play and ./check tells a user who is not root and has no sudo: one command for root that
-# installs what both need, and what to do about a build folder that root has made.
+# The set-up of ./play and ./check, run on a copy of it by a user who is not root, in a checkout whose path has a space
+# and a quote in it. Each PART is one case:
 #
-#   setup-test.sh SETUP_SCRIPT
+#   packages             what a user without sudo is told to run as root, and a quiet installation by sudo
+#   build-folder         a build folder that the user cannot write, of their own
+#   build-folder-of-root the same after root ran the build, or only installed from it; needs root, skipped otherwise
+#
+#   setup-test.sh SETUP_SCRIPT PART...
 set -euo pipefail
-setup=$(readlink -f "$1")
+readonly skipped=77
+umask 022
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+trap 'chmod -R u+w "$work"; rm -rf "$work"' EXIT
 chmod 755 "$work"
-mkdir "$work/bin" "$work/checkout"
+checkout="$work/my games/it's vellmoor"
+mkdir -p "$work/bin" "$work/bin-sudo" "$work/elsewhere" "$work/marks" "$checkout"
+cp "$1" "$work/setup.sh"
 failures=0
 
-# The tools that the set-up uses, with stand-ins for the package manager and the build; there is no sudo.
-for tool in bash awk sed grep find stat id ln cat; do ln -s "$(command -v "$tool")" "$work/bin/$tool"; done
+# Stand-ins for the package manager, sudo and the build, and the tools that the set-up uses.
 printf '#!/bin/sh\ncase "$3" in present*) echo installed ;; esac\n' >"$work/bin/dpkg-query"
-printf '#!/bin/sh\necho "apt-get ran" >&2\nexit 1\n' >"$work/bin/apt-get"
-printf '#!/bin/sh\necho ran >"%s/checkout/cmake-ran"\n' "$work" >"$work/bin/cmake"
+cat >"$work/bin/apt-get" <<EOF
+#!/bin/sh
+[ -e "$work/marks/sudo-ran" ] || { echo "apt-get ran without sudo" >&2; exit 1; }
+seq -f 'Unpacking thing %g' 300
+[ "\$1" = install ] && [ -e "$work/apt-fails" ] && { echo "E: Unable to locate package \$4" >&2; exit 100; }
+exit 0
+EOF
+printf '#!/bin/sh\n: >"%s/marks/sudo-ran"\nexec "$@"\n' "$work" >"$work/bin-sudo/sudo"
+printf '#!/bin/sh\necho ran >>"%s/marks/cmake-ran"\n' "$work" >"$work/bin/cmake"
 printf '#!/bin/sh\necho "ninja: no work to do."\n' >"$work/bin/ninja"
-chmod 755 "$work"/bin/*
+chmod 755 "$work/bin/dpkg-query" "$work/bin/apt-get" "$work/bin-sudo/sudo" "$work/bin/cmake" "$work/bin/ninja"
+for tool in bash awk sed grep find stat id ln cat mkdir mktemp tail env seq; do
+  ln -s "$(command -v "$tool")" "$work/bin/$tool"
+done
 printf '%s\n' '[play]' present-sdl missing-play '' '[check]' present-gtest missing-check '# sanitizers' \
-  '[sanitize]' missing-sanitize >"$work/checkout/packages.txt"
+  '[sanitize]' missing-sanitize >"$checkout/packages.txt"
 
-# Runs the set-up's FUNCTION with ARGUMENTS in the checkout, as somebody other than root.
+if ((EUID == 0)); then
+  chown -R 65534:65534 "$checkout" "$work/marks"
+  as_user=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+  user=nobody
+  if ! "${as_user[@]}" test -r "$work/setup.sh"; then
+    echo "$user cannot reach $work, so these cases are left out. Set TMPDIR to a folder that others may enter."
+    exit "$skipped"
+  fi
+else
+  as_user=()
+  user=$(id -un)
+fi
+
+# Runs the set-up's FUNCTION with ARGUMENTS in the checkout, as somebody other than root, with PATH set to $path.
+path=$work/bin
 as_user() {
-  local command=(env -i PATH="$work/bin" bash -c 'cd "$1" && source "$2" && "${@:3}"' - "$work/checkout" "$setup" "$@")
-  if ((EUID == 0)); then setpriv --reuid=65534 --regid=65534 --clear-groups "${command[@]}"; else "${command[@]}"; fi
+  "${as_user[@]}" env -i PATH="$path" bash -c 'cd "$1" && source "$2" && "${@:3}"' - "$checkout" "$work/setup.sh" "$@"
+}
+
+# run FUNCTION [ARGUMENT...]: as_user, keeping its status in $status, what it said in $said and its output alone in
+# $printed.
+run() {
+  status=0
+  said=$(as_user "$@" 2>&1) || status=$?
+  printed=$(as_user "$@" 2>/dev/null) || true
 }
 
 fail() {
@@ -39,31 +76,116 @@ expect() {
   fi
 }
 
-for section in play check; do
-  status=0
-  said=$(as_user install_packages "$section" 2>&1) || status=$?
-  expect "no sudo, for $section" 1 "  apt-get update && apt-get install --no-install-recommends missing-play missing-check
-Then run ./play or ./check again, as yourself." sanitize
+# expect_pasted NAME COMMAND ARGUMENT...: of the commands that the last run offered to paste, the one that runs
+# COMMAND gives it exactly these ARGUMENTs.
+expect_pasted() {
+  local name=$1 command=$2 line given
+  shift 2
+  line=$(grep -m 1 "^  $command " <<<"$said") || { fail "$name: no $command offered in:"$'\n'"$said"; return; }
+  given=$(cd "$work/elsewhere" && bash -c "$command() { printf '%s\n' \"\$@\"; }; $line")
+  [[ $given == "$(printf '%s\n' "$@")" ]] || fail "$name: pasting"$'\n'"$line"$'\n'"gives $command"$'\n'"$given"
+}
+
+# build_runs NAME: the build went on to CMake.
+build_runs() {
+  rm -f "$work/marks/cmake-ran"
+  run build release vellmoor
+  expect "$1" 0 ""
+  [[ -e $work/marks/cmake-ran ]] || fail "$1: CMake did not run"
+}
+
+# build_refused NAME TEXT: the build stopped, saying TEXT, before CMake ran.
+build_refused() {
+  rm -f "$work/marks/cmake-ran"
+  run build release vellmoor
+  expect "$1" 1 "$2"
+  [[ ! -e $work/marks/cmake-ran ]] || fail "$1: CMake ran"
+}
+
+packages() {
+  local section command
+  for section in play check; do
+    command=./$section
+    run install_packages "$section" "$command"
+    expect "no sudo, for $section" 1 \
+      "  apt-get update && apt-get install --no-install-recommends missing-play missing-check
+Then run $command again, as yourself." sanitize
+  done
+  run install_packages sanitize "./check sanitize"
+  expect "no sudo, for the sanitizers" 1 "--no-install-recommends missing-play missing-check missing-sanitize
+Then run ./check sanitize again"
+
+  # With sudo, one line says what is installed; the package manager's own lines go to a log.
+  path=$work/bin-sudo:$work/bin
+  run install_packages play ./play
+  expect "with sudo" 0 "Installing Debian packages with sudo, which may ask for your password: missing-play"
+  [[ $said == "$printed" && $said != *$'\n'* ]] || fail "with sudo: said more than one line:"$'\n'"$said"
+  grep -qx 'Unpacking thing 300' "$checkout/build/packages.log" || fail "with sudo: the log lacks apt-get's output"
+
+  : >"$work/apt-fails"
+  run install_packages check ./check
+  expect "a failing installation" 1 "The installation failed. The end of its log, $checkout/build/packages.log:
+  Unpacking thing 287" "Unpacking thing 286"
+  expect "a failing installation" 1 "  E: Unable to locate package missing-play"
+  rm "$work/apt-fails"
+  path=$work/bin
+}
+
+# folders FOLDER...: makes them in the checkout, as the user's.
+folders() {
+  mkdir -p "$@"
+  ((EUID != 0)) || chown -R 65534:65534 "$checkout"
+}
+
+build-folder() {
+  folders "$checkout/build/release/CMakeFiles"
+  build_runs "a build folder of one's own"
+
+  chmod 555 "$checkout/build/release/CMakeFiles"
+  build_refused "a folder one may not write" "The build cannot write $checkout/build/release/CMakeFiles, which belongs \
+to $user, so $user cannot build here."
+  expect_pasted "making it writable" chmod -R u+w "$checkout/build"
+  chmod 755 "$checkout/build/release/CMakeFiles"
+
+  # Another preset's folder and the log of the package manager are not this build's business.
+  folders "$checkout/build/debug"
+  : >"$checkout/build/packages.log"
+  chmod 555 "$checkout/build/debug"
+  chmod 444 "$checkout/build/packages.log"
+  build_runs "another preset's folder, and a log, that one may not write"
+}
+
+build-folder-of-root() {
+  if ((EUID != 0)); then
+    echo "Only root can give a build folder to somebody else."
+    return "$skipped"
+  fi
+  # After ./play as root, the whole folder is root's.
+  mkdir -p "$checkout/build/release/CMakeFiles"
+  chown -R 0:0 "$checkout/build"
+  build_refused "a build folder of root's" "The build cannot write $checkout/build, which belongs to root, so nobody \
+cannot build here.
+As root, give the build folder back with"
+  expect_pasted "giving it back" chown -R nobody: "$checkout/build"
+  expect "no uninstall list to lose" 1 "or remove it with"
+  expect_pasted "removing it" rm -rf "$checkout/build"
+
+  # After an installation as root, only its manifest is root's, and the build goes on.
+  chown -R 65534:65534 "$checkout/build"
+  echo /usr/local/bin/vellmoor >"$checkout/build/release/install_manifest.txt"
+  build_runs "a build folder that root installed from"
+
+  chown 0:0 "$checkout/build/release"
+  build_refused "a folder of root's beside the manifest" \
+    "The build cannot write $checkout/build/release, which belongs to root"
+  expect "the uninstall list would go too" 1 "or remove it, which also removes build/release/install_manifest.txt, \
+the list that uninstalling the game needs, with"
+  expect_pasted "removing it with the list" rm -rf "$checkout/build"
+}
+
+outcome=0
+for part in "${@:2}"; do
+  "$part" || outcome=$?
 done
-status=0
-said=$(as_user install_packages sanitize 2>&1) || status=$?
-expect "no sudo, for the sanitizers" 1 "--no-install-recommends missing-play missing-check missing-sanitize"
-
-if ((EUID == 0)); then
-  mkdir -p "$work/checkout/build/release/CMakeFiles"
-  chown 65534 "$work/checkout"
-  status=0
-  said=$(as_user build release vellmoor 2>&1) || status=$?
-  expect "a build folder of root's" 1 "$work/checkout/build belongs to root, who ran ./play or ./check in this folder"
-  expect "how to give it back" 1 $'As root, give the build folder back with\n  chown -R nobody: '"$work/checkout/build"
-  [[ ! -e $work/checkout/cmake-ran ]] || fail "CMake ran in a folder of root's"
-
-  chown -R 65534 "$work/checkout/build"
-  status=0
-  said=$(as_user build release vellmoor 2>&1) || status=$?
-  expect "a build folder of one's own" 0 ""
-  [[ -e $work/checkout/cmake-ran ]] || fail "CMake did not run in one's own folder"
-else
-  echo "Only root can give a build folder to somebody else, so that case is left out."
-fi
-((failures == 0))
+((failures == 0)) || exit 1
+exit "$outcome"
