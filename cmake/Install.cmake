@@ -23,7 +23,26 @@ install(CODE [[
 install(TARGETS vellmoor DESTINATION bin)
 install(DIRECTORY ${VELLMOOR_DATA}/ DESTINATION share/games/vellmoor)
 install(FILES content/art/images/icon.svg DESTINATION share/icons/hicolor/scalable/apps RENAME vellmoor.svg)
-install(CODE "
-  get_filename_component(prefix \"\${CMAKE_INSTALL_PREFIX}\" ABSOLUTE)
-  configure_file(\"${PROJECT_SOURCE_DIR}/cmake/vellmoor.desktop.in\" \"${CMAKE_BINARY_DIR}/vellmoor.desktop\" @ONLY)")
-install(FILES ${CMAKE_BINARY_DIR}/vellmoor.desktop DESTINATION share/applications)
+
+# The desktop entry names the prefix, so it is written at install time, straight to where it goes, and listed with the
+# installed files for their removal.
+install(CODE "set(vellmoor_desktop_template [[${PROJECT_SOURCE_DIR}/cmake/vellmoor.desktop.in]])")
+install(CODE [[
+  get_filename_component(prefix "${CMAKE_INSTALL_PREFIX}/" ABSOLUTE)
+  cmake_path(NORMAL_PATH prefix)
+  string(REGEX REPLACE "/$" "" prefix "${prefix}")
+  file(READ "${vellmoor_desktop_template}" entry)
+  string(CONFIGURE "${entry}" entry @ONLY)
+  set(desktop "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/share/applications/vellmoor.desktop")
+  set(installed "")
+  if(EXISTS "${desktop}")
+    file(READ "${desktop}" installed)
+  endif()
+  if(installed STREQUAL entry)
+    message(STATUS "Up-to-date: ${desktop}")
+  else()
+    message(STATUS "Installing: ${desktop}")
+    file(WRITE "${desktop}" "${entry}")
+  endif()
+  list(APPEND CMAKE_INSTALL_MANIFEST_FILES "${desktop}")
+]])
