@@ -21,7 +21,13 @@ install(CODE [[
   endif()
 ]])
 install(TARGETS vellmoor DESTINATION bin)
-install(DIRECTORY ${VELLMOOR_DATA}/ DESTINATION share/games/vellmoor)
+if(VELLMOOR_AUDIO_FROM)
+  # The data's Audio folder is then a link to another build's, whose files are installed in its place.
+  install(DIRECTORY ${VELLMOOR_DATA}/ DESTINATION share/games/vellmoor PATTERN Audio EXCLUDE)
+  install(DIRECTORY ${VELLMOOR_AUDIO_FROM}/ DESTINATION share/games/vellmoor/Audio)
+else()
+  install(DIRECTORY ${VELLMOOR_DATA}/ DESTINATION share/games/vellmoor)
+endif()
 install(FILES content/art/images/icon.svg DESTINATION share/icons/hicolor/scalable/apps RENAME vellmoor.svg)
 
 # The desktop entry names the prefix, so it is written at install time, straight to where it goes, and listed with the

@@ -169,6 +169,11 @@ TEST(InstalledGame, KeepsItsFilesOutOfTheSaveFolderAndPlaysFromWhereItIsInstalle
   EXPECT_THAT(Changes(buildFolder, BuildFolder()), testing::IsEmpty()) << "made by the installation";
   EXPECT_NE(Read(prefix / "share/applications/vellmoor.desktop").find("Exec=\"" + prefix.string() + "/bin/vellmoor\""),
             std::string::npos);
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(prefix)) {
+    if (entry.is_symlink())
+      EXPECT_TRUE(IsIn(fs::weakly_canonical(entry.path()), fs::canonical(prefix)))
+          << entry.path() << " links to " << fs::read_symlink(entry.path());
+  }
 
   {
     const VirtualDisplay display;
