@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -152,6 +153,60 @@ void Click(int x, int y) {
   EXPECT_EQ(std::system(command.c_str()), 0);
 }
 
+TEST(InstalledGame, RefusesAPrefixThatPutsTheSavesAtRisk) {
+  const TemporaryFolder folder;
+  const fs::path root = fs::canonical(folder.path), home = root / "home", local = home / ".local";
+  const fs::path saves = local / "share/vellmoor";
+  fs::create_directories(local / "share");
+  fs::create_symlink(local / "share", root / "share");
+  // Where a link points into the save folder of the user database's home, to a folder that is not there, so that
+  // nothing can be installed through it even if it is let through.
+  const passwd* user = getpwuid(getuid());
+  ASSERT_TRUE(user && fs::path(user->pw_dir).is_absolute());
+  const fs::path userLocal = fs::weakly_canonical(fs::path(user->pw_dir) / ".local");
+  const fs::path nowhere = userLocal / "share/vellmoor" / root.filename() / "prefix";
+  fs::create_symlink(nowhere, root / "nowhere");
+
+  const std::string withHome = "-u XDG_DATA_HOME HOME=" + Quoted(home);
+  struct Case {
+    const char* what;
+    std::string environment;
+    std::string prefix;
+    /// The prefix that the refusal offers instead, if any.
+    fs::path instead;
+  };
+  const Case cases[] = {
+      {"a prefix in the save folder", withHome, (saves / "games").string(), local},
+      {"a prefix that leads into the save folder by a link", withHome, root.string() + "//share/vellmoor/", local},
+      {"a relative XDG_DATA_HOME, which the game ignores", "XDG_DATA_HOME=share HOME=" + Quoted(home),
+       (saves / "games").string(), local},
+      {"a save folder in the data folder, with ~/.local at risk too",
+       "HOME=" + Quoted(home) + " XDG_DATA_HOME=" + Quoted(home.string() + "//.local/share/games/vellmoor/Saves/"),
+       local.string(), ""},
+      {"no home but the user database's", "-u HOME -u XDG_DATA_HOME", (root / "nowhere").string(), userLocal},
+  };
+  const Installation installation;
+  for (const Case& refused : cases) {
+    SCOPED_TRACE(refused.what);
+    const std::set<fs::path> before = Listing(root);
+    std::string said;
+    EXPECT_NE(installation.Run(refused.environment, refused.prefix, said), 0) << said;
+    // The message, with the line breaks that CMake puts in it as spaces.
+    const std::string message = std::regex_replace(said, std::regex(R"(\s+)"), " ");
+    const fs::path shown = fs::path(refused.prefix).lexically_normal();
+    EXPECT_NE(message.find("Not installing into " + (shown.has_filename() ? shown : shown.parent_path()).string() + ":"),
+              std::string::npos)
+        << said;
+    EXPECT_EQ(message.find("//"), std::string::npos) << said;
+    if (refused.instead.empty())
+      EXPECT_EQ(message.find("such as"), std::string::npos) << said;
+    else
+      EXPECT_NE(message.find("such as " + refused.instead.string() + "."), std::string::npos) << said;
+    EXPECT_THAT(Changes(before, Listing(root)), testing::IsEmpty()) << said;
+  }
+  EXPECT_FALSE(fs::exists(nowhere.parent_path()));
+}
+
 // Installed as the README says, into ~/.local, where the saves are ~/.local/share/vellmoor, and removed so.
 TEST(InstalledGame, KeepsItsFilesOutOfTheSaveFolderAndPlaysFromWhereItIsInstalled) {
   const TemporaryFolder folder;
@@ -159,11 +214,8 @@ TEST(InstalledGame, KeepsItsFilesOutOfTheSaveFolderAndPlaysFromWhereItIsInstalle
   fs::create_directories(folder.path / "elsewhere/no-programs");
   const std::set<fs::path> buildFolder = BuildFolder();
   const Installation installation;
-  const std::string withHome = "-u XDG_DATA_HOME HOME=" + Quoted(home);
   std::string said;
-  EXPECT_NE(installation.Run(withHome, saves / "games", said), 0) << "a prefix in the save folder";
-  EXPECT_FALSE(fs::exists(saves));
-  ASSERT_EQ(installation.Run(withHome, prefix, said), 0) << said;
+  ASSERT_EQ(installation.Run("-u XDG_DATA_HOME HOME=" + Quoted(home), prefix, said), 0) << said;
   ASSERT_TRUE(fs::exists(prefix / "bin/vellmoor")) << said;
   EXPECT_FALSE(fs::exists(saves)) << "installed into the save folder";
   EXPECT_THAT(Changes(buildFolder, BuildFolder()), testing::IsEmpty()) << "made by the installation";
