@@ -36,7 +36,7 @@ install_packages() {
     echo "These Debian packages are missing: ${missing[*]}" >&2
     echo "There is no sudo to install them with. As root, run:" >&2
     echo "  apt-get update && apt-get install --no-install-recommends ${missing[*]}" >&2
-    echo "Then run ${2:-./play or ./check} again, as yourself." >&2
+    echo "Then run $2 again, as yourself." >&2
     return 1
   fi
   if ((EUID != 0)); then

@@ -56,12 +56,10 @@ as_user() {
   "${as_user[@]}" env -i PATH="$path" bash -c 'cd "$1" && source "$2" && "${@:3}"' - "$checkout" "$work/setup.sh" "$@"
 }
 
-# run FUNCTION [ARGUMENT...]: as_user, keeping its status in $status, what it said in $said and its output alone in
-# $printed.
+# run FUNCTION [ARGUMENT...]: as_user, keeping its status in $status and what it said in $said.
 run() {
   status=0
   said=$(as_user "$@" 2>&1) || status=$?
-  printed=$(as_user "$@" 2>/dev/null) || true
 }
 
 fail() {
@@ -119,6 +117,7 @@ Then run ./check sanitize again"
   path=$work/bin-sudo:$work/bin
   run install_packages play ./play
   expect "with sudo" 0 "Installing Debian packages with sudo, which may ask for your password: missing-play"
+  printed=$(as_user install_packages play ./play 2>/dev/null) || true
   [[ $said == "$printed" && $said != *$'\n'* ]] || fail "with sudo: said more than one line:"$'\n'"$said"
   grep -qx 'Unpacking thing 300' "$checkout/build/packages.log" || fail "with sudo: the log lacks apt-get's output"
 
