@@ -18,6 +18,7 @@
 
 #include "drive/Driver.h"
 #include "engine/sdl/Folders.h"
+#include "support/ChildProcess.h"
 #include "support/VirtualDisplay.h"
 
 namespace vellmoor {
@@ -62,88 +63,121 @@ std::vector<fs::path> Changes(const std::set<fs::path>& before, const std::set<f
   return changes;
 }
 
+/// Runs `command` in the shell, within two minutes, and gives its status. What it said is in `said`.
+int Shell(const std::string& command, const fs::path& output, std::string& said) {
+  const int status = RunWithin(command + " >" + Quoted(output) + " 2>&1", std::chrono::minutes(2));
+  said = Read(output);
+  if (WIFSIGNALED(status)) said += "\n(ended by signal " + std::to_string(WTERMSIG(status)) + ")";
+  return status;
+}
+
+/// Whoever runs as `as`, a prefix such as "setpriv …" or nothing, can read the build and the installation's files.
+bool CanRead(const std::string& as) {
+  const std::string command = fmt::format("{} sh -c 'cat {} {} >/dev/null && ls {} >/dev/null' >/dev/null 2>&1", as,
+                                          Quoted(ProgramFolder() / "cmake_install.cmake"), Quoted(VELLMOOR_INSTALL_GUARD),
+                                          Quoted(ProgramFolder() / "data/Audio/"));
+  return RunWithin(command, std::chrono::seconds(30)) == 0;
+}
+
 /// The build's installation script, changed only to list what it installs in a folder of its own rather than in the
-/// build folder.
+/// build folder. Each installation runs under umask 077, as an administrator's strict one might be.
 class Installation {
  public:
   Installation() {
     static const std::regex manifest(R"(file\(WRITE "[^"]*/\$\{CMAKE_INSTALL_MANIFEST\}")");
-    const std::string script = Read(ProgramFolder() / "cmake_install.cmake");
-    if (std::distance(std::sregex_iterator(script.begin(), script.end(), manifest), {}) != 1)
-      throw std::runtime_error("cmake_install.cmake does not write its manifest in the one way expected");
-    std::ofstream(folder.path / "install.cmake")
-        << std::regex_replace(script, manifest, R"(file(WRITE "${manifest_folder}/${CMAKE_INSTALL_MANIFEST}")");
+    static const std::regex noted(R"(set\(vellmoor_build_manifest \[\[[^\]]*\]\]\))");
+    std::string script = Read(ProgramFolder() / "cmake_install.cmake");
+    for (const std::regex* pattern : {&manifest, &noted}) {
+      if (std::distance(std::sregex_iterator(script.begin(), script.end(), *pattern), {}) != 1)
+        throw std::runtime_error("cmake_install.cmake does not name its manifest in the one way expected");
+    }
+    script = std::regex_replace(script, manifest, R"(file(WRITE "${manifest_folder}/${CMAKE_INSTALL_MANIFEST}")");
+    script = std::regex_replace(script, noted, R"(set(vellmoor_build_manifest "${manifest_folder}/install_manifest.txt"))");
+    std::ofstream(folder.path / "install.cmake") << script;
   }
 
-  /// Installs into `prefix` with `environment`, as `env` takes it, and gives what the installation said.
-  int Run(const std::string& environment, const fs::path& prefix, std::string& said) const {
-    const fs::path output = folder.path / "said";
-    const std::string command = fmt::format("env {} cmake -Dmanifest_folder={} -DCMAKE_INSTALL_PREFIX={} -P {} >{} 2>&1",
-                                            environment, Quoted(folder.path), Quoted(prefix),
-                                            Quoted(folder.path / "install.cmake"), Quoted(output));
-    const int status = std::system(command.c_str());
-    said = Read(output);
-    return status;
+  /// Installs into `prefix` with `environment`, as `env` takes it, run as `as` (see CanRead), and gives what the
+  /// installation said.
+  int Run(const std::string& environment, const fs::path& prefix, std::string& said, const std::string& as = "") const {
+    return Shell(fmt::format("umask 077 && {} env {} cmake -Dmanifest_folder={} -DCMAKE_INSTALL_PREFIX={} -P {}", as,
+                             environment, Quoted(folder.path), Quoted(prefix), Quoted(folder.path / "install.cmake")),
+                 folder.path / "said", said);
   }
 
+  fs::path Folder() const { return folder.path; }
   fs::path Manifest() const { return folder.path / "install_manifest.txt"; }
 
  private:
   TemporaryFolder folder;
 };
 
+/// The list that the installation in `prefix` keeps of what it installed.
+fs::path ListOf(const fs::path& prefix) { return prefix / "share/games/vellmoor/installed.txt"; }
+
+/// Removes the installation in `prefix` as the README says, and gives the status. What it said goes to `output`.
+int Uninstall(const fs::path& prefix, const fs::path& output, std::string& said) {
+  return Shell(fmt::format("xargs -d '\\n' rm -f -- < {} && rm -r {}", Quoted(ListOf(prefix)),
+                           Quoted(prefix / "share/games/vellmoor")),
+               output, said);
+}
+
+/// Every file that the list in `prefix` names is there, each a regular file that every user may read, the program
+/// also run; and every folder in `top`, which holds the prefix, may be entered by every user.
+void ExpectReadableByEveryUser(const fs::path& prefix, const fs::path& top) {
+  std::istringstream list(Read(ListOf(prefix)));
+  int files = 0;
+  for (std::string file; std::getline(list, file); ++files) {
+    const fs::file_status status = fs::symlink_status(file);
+    EXPECT_TRUE(fs::is_regular_file(status)) << file;
+    const auto wanted = file == (prefix / "bin/vellmoor").string() ? fs::perms(0755) : fs::perms(0644);
+    EXPECT_EQ(status.permissions(), wanted) << file;
+  }
+  EXPECT_GT(files, 100);
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(top)) {
+    if (entry.is_directory() && !entry.is_symlink()) {
+      EXPECT_EQ(entry.status().permissions(), fs::perms(0755)) << entry.path();
+    }
+  }
+}
+
 /// The program, started in `folder` with no environment but the display's and `home`, nothing to run on the PATH, and
 /// its output in `log`. Stopped with the test if it still runs.
 class Game {
  public:
-  Game(const fs::path& program, const fs::path& folder, const fs::path& home, const fs::path& log) : log(log) {
-    const std::string homeVariable = "HOME=" + home.string(), pathVariable = "PATH=" + (folder / "no-programs").string();
-    const std::string display = std::string("DISPLAY=") + std::getenv("DISPLAY");
-    const std::string runtime = std::string("XDG_RUNTIME_DIR=") + std::getenv("XDG_RUNTIME_DIR");
-    if ((child = fork()) == 0) {
-      const char* environment[] = {homeVariable.c_str(), pathVariable.c_str(), display.c_str(), runtime.c_str(),
-                                   "SDL_AUDIODRIVER=dummy", nullptr};
-      const int output = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-      if (output >= 0 && dup2(output, STDOUT_FILENO) >= 0 && dup2(output, STDERR_FILENO) >= 0 && chdir(folder.c_str()) == 0)
-        execle(program.c_str(), program.c_str(), nullptr, environment);
-      _exit(127);
-    }
-  }
-  ~Game() { Stop(); }
-  Game(const Game&) = delete;
-
-  bool HasEnded() {
-    if (!hasEnded && waitpid(child, &status, WNOHANG) == child) hasEnded = true;
-    return hasEnded;
-  }
+  Game(const fs::path& program, const fs::path& folder, const fs::path& home, const fs::path& log)
+      : log(log), process([&] {
+          const std::string homeVariable = "HOME=" + home.string();
+          const std::string pathVariable = "PATH=" + (folder / "no-programs").string();
+          const std::string display = std::string("DISPLAY=") + std::getenv("DISPLAY");
+          const std::string runtime = std::string("XDG_RUNTIME_DIR=") + std::getenv("XDG_RUNTIME_DIR");
+          const char* environment[] = {homeVariable.c_str(), pathVariable.c_str(), display.c_str(), runtime.c_str(),
+                                       "SDL_AUDIODRIVER=dummy", nullptr};
+          const int output = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+          if (output >= 0 && dup2(output, STDOUT_FILENO) >= 0 && dup2(output, STDERR_FILENO) >= 0 &&
+              chdir(folder.c_str()) == 0)
+            execle(program.c_str(), program.c_str(), nullptr, environment);
+          _exit(127);
+        }) {}
 
   /// How it ended: by itself, or once told to.
-  int Stop() {
-    if (!HasEnded()) {
-      kill(child, SIGTERM);
-      waitpid(child, &status, 0);
-      hasEnded = true;
-    }
-    return status;
-  }
+  int Stop() { return process.Stop(std::chrono::seconds(10)); }
 
   /// Whether it writes `file` within two minutes, while it runs, doing `meanwhile` every so often.
   bool Writes(const fs::path& file, const std::function<void()>& meanwhile = [] {}) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::minutes(2);
-    while (!fs::exists(file) && !HasEnded() && std::chrono::steady_clock::now() < end) {
+    while (!fs::exists(file) && !process.HasEnded() && std::chrono::steady_clock::now() < end) {
       meanwhile();
       std::this_thread::sleep_for(std::chrono::milliseconds(400));
     }
     return fs::exists(file);
   }
 
+  std::string HowItEnded() const { return process.HowItEnded(); }
   std::string Said() const { return "The game said:\n" + Read(log); }
 
  private:
   fs::path log;
-  pid_t child = 0;
-  int status = 0;
-  bool hasEnded = false;
+  ChildProcess process;
 };
 
 /// Clicks in the game's window, if it is there.
@@ -151,6 +185,12 @@ void Click(int x, int y) {
   const std::string command = fmt::format(
       "timeout 10 xdotool search --name '^Vellmoor$' mousemove --window %1 {} {} click 1 >/dev/null 2>&1", x, y);
   EXPECT_EQ(std::system(command.c_str()), 0);
+}
+
+/// The path with doubled slashes and a slash at the end taken out, as the installation shows it.
+std::string Tidy(const std::string& path) {
+  const std::string tidy = std::regex_replace(path, std::regex("/+"), "/");
+  return tidy.size() > 1 && tidy.back() == '/' ? tidy.substr(0, tidy.size() - 1) : tidy;
 }
 
 TEST(InstalledGame, RefusesAPrefixThatPutsTheSavesAtRisk) {
@@ -163,48 +203,115 @@ TEST(InstalledGame, RefusesAPrefixThatPutsTheSavesAtRisk) {
   // nothing can be installed through it even if it is let through.
   const passwd* user = getpwuid(getuid());
   ASSERT_TRUE(user && fs::path(user->pw_dir).is_absolute());
+  const std::string userSaves = Tidy(std::string(user->pw_dir) + "/.local/share/vellmoor");
   const fs::path userLocal = fs::weakly_canonical(fs::path(user->pw_dir) / ".local");
   const fs::path nowhere = userLocal / "share/vellmoor" / root.filename() / "prefix";
   fs::create_symlink(nowhere, root / "nowhere");
+  // Links whose ".." leads elsewhere than the text says: into the saves, and to a data home beside the one written.
+  fs::create_symlink(saves / "deep", root / "deep-saves");
+  fs::create_symlink(root / "real/inner", root / "away");
+  // Save folders that are, by a link, where the program and the desktop entry go, and sounds that lead into them.
+  fs::create_directories(root / "xdg-bin");
+  fs::create_symlink(root / "bin-prefix/bin", root / "xdg-bin/vellmoor");
+  fs::create_directories(root / "xdg-apps");
+  fs::create_symlink(root / "apps-prefix/share/applications", root / "xdg-apps/vellmoor");
+  fs::create_directories(root / "audio-prefix/share/games/vellmoor");
+  fs::create_symlink(saves / "sounds", root / "audio-prefix/share/games/vellmoor/Audio");
+  fs::create_directories(root / "fine-prefix/share/games/vellmoor");
+  fs::create_symlink(root / "sounds", root / "fine-prefix/share/games/vellmoor/Audio");
+  // Under sudo, HOME is root's, while the saves at risk are also those of the user who ran sudo.
+  const passwd* other = getpwuid(getuid() == 0 ? 65534 : 0);
+  ASSERT_TRUE(other && fs::path(other->pw_dir).is_absolute());
+  const std::string otherSaves = Tidy(std::string(other->pw_dir) + "/.local/share/vellmoor");
+  const std::string underSudo = fmt::format("SUDO_UID={} SUDO_USER={}", other->pw_uid, other->pw_name);
 
   const std::string withHome = "-u XDG_DATA_HOME HOME=" + Quoted(home);
   struct Case {
     const char* what;
     std::string environment;
     std::string prefix;
+    /// What the refusal says is at risk; nothing where the prefix is let through.
+    std::string risk;
     /// The prefix that the refusal offers instead, if any.
     fs::path instead;
   };
+  const std::string inSaves = " would lie in the save folder " + saves.string();
   const Case cases[] = {
-      {"a prefix in the save folder", withHome, (saves / "games").string(), local},
-      {"a prefix that leads into the save folder by a link", withHome, root.string() + "//share/vellmoor/", local},
+      {"a prefix in the save folder", withHome, (saves / "games").string(),
+       (saves / "games/share/games/vellmoor").string() + inSaves, local},
+      {"a prefix that leads into the save folder by a link", withHome, root.string() + "//share/vellmoor/",
+       "(by a symbolic link, " + (saves / "share/games/vellmoor").string() + ")" + inSaves, local},
       {"a relative XDG_DATA_HOME, which the game ignores", "XDG_DATA_HOME=share HOME=" + Quoted(home),
-       (saves / "games").string(), local},
+       (saves / "games").string(), (saves / "games/share/games/vellmoor").string() + inSaves, local},
       {"a save folder in the data folder, with ~/.local at risk too",
        "HOME=" + Quoted(home) + " XDG_DATA_HOME=" + Quoted(home.string() + "//.local/share/games/vellmoor/Saves/"),
-       local.string(), ""},
-      {"no home but the user database's", "-u HOME -u XDG_DATA_HOME", (root / "nowhere").string(), userLocal},
+       local.string(),
+       "the save folder " + (local / "share/games/vellmoor/Saves/vellmoor").string() +
+           " would lie in the game's data folder " + (local / "share/games/vellmoor").string(),
+       ""},
+      {"no home but the user database's", "-u HOME -u XDG_DATA_HOME", (root / "nowhere").string(),
+       " would lie in the save folder " + userSaves, userLocal},
+      {"a prefix whose \"..\" follows a link into the save folder", withHome, "/" + root.string() + "/deep-saves/../x",
+       "(by a symbolic link, " + (saves / "x/share/games/vellmoor").string() + ")" + inSaves, local},
+      {"a data home whose \"..\" follows a link", "HOME=" + Quoted(home) + " XDG_DATA_HOME=" + Quoted(root / "away/.."),
+       (root / "real/vellmoor/games").string(), " would lie in the save folder " + (root / "away/../vellmoor").string(),
+       local},
+      {"a save folder where the program goes", "HOME=" + Quoted(home) + " XDG_DATA_HOME=" + Quoted(root / "xdg-bin"),
+       (root / "bin-prefix").string(),
+       (root / "bin-prefix/bin/vellmoor").string() + " would lie in the save folder " +
+           (root / "xdg-bin/vellmoor").string(),
+       local},
+      {"a save folder where the desktop entry goes",
+       "HOME=" + Quoted(home) + " XDG_DATA_HOME=" + Quoted(root / "xdg-apps"), (root / "apps-prefix").string(),
+       (root / "apps-prefix/share/applications/vellmoor.desktop").string() + " would lie in the save folder " +
+           (root / "xdg-apps/vellmoor").string(),
+       local},
+      {"sounds that an earlier installation left leading into the save folder", withHome,
+       (root / "audio-prefix").string(),
+       (root / "audio-prefix/share/games/vellmoor/Audio").string() + " (by a symbolic link, " +
+           (saves / "sounds").string() + ")" + inSaves,
+       local},
+      {"under sudo, the save folder of the user who ran it", withHome + " " + underSudo, otherSaves + "/games",
+       " would lie in the save folder " + otherSaves, "/usr/local"},
+      {"the usual prefix", withHome, local.string(), "", ""},
+      {"sounds that lead elsewhere", withHome, (root / "fine-prefix").string(), "", ""},
+      {"under sudo, a prefix for every user", withHome + " " + underSudo, (root / "every-user").string(), "", ""},
   };
-  const Installation installation;
   for (const Case& refused : cases) {
     SCOPED_TRACE(refused.what);
     const std::set<fs::path> before = Listing(root);
     std::string said;
-    EXPECT_NE(installation.Run(refused.environment, refused.prefix, said), 0) << said;
+    const int status = Shell(fmt::format("env {} cmake -DCMAKE_INSTALL_PREFIX={} -Dvellmoor_data={} -P {}",
+                                         refused.environment, Quoted(refused.prefix), Quoted(ProgramFolder() / "data"),
+                                         Quoted(VELLMOOR_INSTALL_GUARD)),
+                             root / "said", said);
+    fs::remove(root / "said");
+    EXPECT_THAT(Changes(before, Listing(root)), testing::IsEmpty()) << said;
+    if (refused.risk.empty()) {
+      EXPECT_EQ(status, 0) << said;
+      continue;
+    }
+    EXPECT_NE(status, 0) << said;
     // The message, with the line breaks that CMake puts in it as spaces.
     const std::string message = std::regex_replace(said, std::regex(R"(\s+)"), " ");
-    const fs::path shown = fs::path(refused.prefix).lexically_normal();
-    EXPECT_NE(message.find("Not installing into " + (shown.has_filename() ? shown : shown.parent_path()).string() + ":"),
-              std::string::npos)
-        << said;
+    EXPECT_THAT(message, testing::HasSubstr("Not installing into " + Tidy(refused.prefix) + ": "));
+    EXPECT_THAT(message, testing::HasSubstr(refused.risk));
     EXPECT_EQ(message.find("//"), std::string::npos) << said;
-    if (refused.instead.empty())
+    if (refused.instead.empty()) {
       EXPECT_EQ(message.find("such as"), std::string::npos) << said;
-    else
-      EXPECT_NE(message.find("such as " + refused.instead.string() + "."), std::string::npos) << said;
-    EXPECT_THAT(Changes(before, Listing(root)), testing::IsEmpty()) << said;
+    } else {
+      EXPECT_THAT(message, testing::HasSubstr("such as " + refused.instead.string() + "."));
+    }
   }
   EXPECT_FALSE(fs::exists(nowhere.parent_path()));
+  EXPECT_FALSE(fs::exists(saves));
+
+  // The installation asks the same before it installs anything.
+  const std::set<fs::path> before = Listing(root);
+  std::string said;
+  EXPECT_NE(Installation().Run(withHome, saves / "games", said), 0) << said;
+  EXPECT_THAT(said, testing::HasSubstr("Not installing into " + (saves / "games").string()));
+  EXPECT_THAT(Changes(before, Listing(root)), testing::IsEmpty()) << said;
 }
 
 // Installed as the README says, into ~/.local, where the saves are ~/.local/share/vellmoor, and removed so.
@@ -222,10 +329,22 @@ TEST(InstalledGame, KeepsItsFilesOutOfTheSaveFolderAndPlaysFromWhereItIsInstalle
   EXPECT_NE(Read(prefix / "share/applications/vellmoor.desktop").find("Exec=\"" + prefix.string() + "/bin/vellmoor\""),
             std::string::npos);
   for (const fs::directory_entry& entry : fs::recursive_directory_iterator(prefix)) {
-    if (entry.is_symlink())
+    if (entry.is_symlink()) {
       EXPECT_TRUE(IsIn(fs::weakly_canonical(entry.path()), fs::canonical(prefix)))
           << entry.path() << " links to " << fs::read_symlink(entry.path());
+    }
   }
+  // Under umask 077, and with the folders above the prefix made by the installation too.
+  ExpectReadableByEveryUser(prefix, home);
+  // The list beside the data names what the build folder's does, and itself.
+  std::vector<std::string> listed, manifest;
+  for (auto [file, lines] : {std::pair{ListOf(prefix), &listed}, std::pair{installation.Manifest(), &manifest}}) {
+    std::istringstream text(Read(file));
+    for (std::string line; std::getline(text, line);) lines->push_back(line);
+    std::ranges::sort(*lines);
+  }
+  EXPECT_EQ(listed, manifest);
+  EXPECT_TRUE(std::ranges::binary_search(listed, ListOf(prefix).string()));
 
   {
     const VirtualDisplay display;
@@ -242,10 +361,7 @@ TEST(InstalledGame, KeepsItsFilesOutOfTheSaveFolderAndPlaysFromWhereItIsInstalle
     const int status = game.Stop();
     EXPECT_TRUE(isAtTitle) << "the installed game did not reach its title. " << game.Said();
     EXPECT_TRUE(isPlaying) << "the installed game did not start a new game. " << game.Said();
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
-        << (WIFSIGNALED(status) ? "ended by signal " + std::to_string(WTERMSIG(status))
-                                : "exited with " + std::to_string(WEXITSTATUS(status)))
-        << ". " << game.Said();
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << game.HowItEnded() << ". " << game.Said();
   }
   for (const fs::directory_entry& entry : fs::recursive_directory_iterator(saves))
     EXPECT_EQ(entry.path().extension(), ".sav") << entry.path();
@@ -253,20 +369,53 @@ TEST(InstalledGame, KeepsItsFilesOutOfTheSaveFolderAndPlaysFromWhereItIsInstalle
   EXPECT_EQ(std::distance(fs::directory_iterator(folder.path / "elsewhere"), {}), 1) << "wrote where it was started";
 
   // A new game, played through the installed data alone.
-  const std::string play = fmt::format("'{}' --data '{}' --save-dir '{}' '{}' >/dev/null",
-                                       (ProgramFolder() / "vellmoor-drive").string(),
-                                       (prefix / "share/games/vellmoor").string(), (folder.path / "drive").string(),
-                                       (ProgramFolder() / "plays/new-game.play").string());
-  EXPECT_EQ(std::system(play.c_str()), 0);
+  const std::string play = fmt::format("{} --data {} --save-dir {} {}", Quoted(ProgramFolder() / "vellmoor-drive"),
+                                       Quoted(prefix / "share/games/vellmoor"), Quoted(folder.path / "drive"),
+                                       Quoted(ProgramFolder() / "plays/new-game.play"));
+  EXPECT_EQ(Shell(play, folder.path / "played", said), 0) << said;
 
   // Removed as the README says, it leaves the saves and nothing else.
-  const std::string removal = fmt::format("xargs -d '\\n' rm -f -- < {} && rm -r {}", Quoted(installation.Manifest()),
-                                          Quoted(prefix / "share/games/vellmoor"));
-  ASSERT_EQ(std::system(removal.c_str()), 0);
+  ASSERT_EQ(Uninstall(prefix, folder.path / "removed", said), 0) << said;
   for (const fs::directory_entry& entry : fs::recursive_directory_iterator(prefix))
     EXPECT_TRUE(entry.is_directory() || IsIn(entry.path(), saves)) << entry.path() << " is left";
   EXPECT_TRUE(fs::exists(saves / "SD_ORIGINAL_1_0.sav"));
   EXPECT_THAT(Changes(buildFolder, BuildFolder()), testing::IsEmpty()) << "made by playing";
+}
+
+// Installed for every user by root, and then by a user for themselves, from the one build folder: the first leaves
+// its list there, which the second may not write. Each is then removed on its own.
+TEST(InstalledGame, CanBeRemovedOnItsOwnBesideAnotherInstallationFromTheSameBuild) {
+  const bool isRoot = getuid() == 0;
+  // As root, the second installation is somebody else's; otherwise the first one's list is made read-only, which is
+  // what another user's is to this one.
+  const std::string somebody = isRoot ? "setpriv --reuid=65534 --regid=65534 --clear-groups" : "";
+  if (isRoot && !CanRead(somebody)) GTEST_SKIP() << "user 65534 cannot read this build";
+  const TemporaryFolder folder;
+  const fs::path everyone = folder.path / "usr/local", home = folder.path / "home", own = home / ".local";
+  const Installation installation;
+  std::string said;
+  ASSERT_EQ(installation.Run("-u XDG_DATA_HOME HOME=" + Quoted(folder.path / "root"), everyone, said), 0) << said;
+  if (isRoot) {
+    fs::create_directories(home);
+    for (const fs::path& path : {folder.path, home, installation.Folder()}) ASSERT_EQ(chown(path.c_str(), 65534, 65534), 0);
+    fs::permissions(installation.Folder(), fs::perms(0755));
+    fs::permissions(folder.path, fs::perms(0755));
+  } else {
+    fs::permissions(installation.Manifest(), fs::perms(0444));
+  }
+
+  ASSERT_EQ(installation.Run("-u XDG_DATA_HOME HOME=" + Quoted(home), own, said, somebody), 0) << said;
+  EXPECT_THAT(Read(installation.Manifest()), testing::HasSubstr(own.string() + "/bin/vellmoor"));
+  ExpectReadableByEveryUser(own, home);
+
+  // Removing the first leaves the second whole, and the other way round.
+  ASSERT_EQ(Uninstall(everyone, folder.path / "removed", said), 0) << said;
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(everyone))
+    EXPECT_TRUE(entry.is_directory()) << entry.path() << " is left";
+  ExpectReadableByEveryUser(own, home);
+  ASSERT_EQ(Uninstall(own, folder.path / "removed", said), 0) << said;
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(own))
+    EXPECT_TRUE(entry.is_directory()) << entry.path() << " is left";
 }
 
 }  // namespace
