@@ -19,10 +19,22 @@ shell_quoted() {
   fi
 }
 
+# ask_root SECTION COMMAND [WHY]: says, after WHY, what root should run to install the missing packages. Root is asked
+# once, for what both ./play and ./check need.
+ask_root() {
+  local section=$1 missing
+  [[ $section != play ]] || section=check
+  mapfile -t missing < <(missing_packages "$section")
+  echo "These Debian packages are missing: ${missing[*]}" >&2
+  echo "${3:+$3 }As root, run:" >&2
+  echo "  apt-get update && apt-get install --no-install-recommends ${missing[*]}" >&2
+  echo "Then run $2 again, as yourself." >&2
+}
+
 # install_packages SECTION COMMAND: the packages from the top of the list to the end of that section. COMMAND is what
 # the user ran, to be run again once root has installed them.
 install_packages() {
-  local missing as_root=() log
+  local missing as_root=() refusal log
   if ! command -v apt-get >/dev/null; then
     echo "This system has no apt-get. If the build fails, install its equivalents of what packages.txt lists." >&2
     return
@@ -31,16 +43,19 @@ install_packages() {
   ((${#missing[@]})) || return 0
 
   if ((EUID != 0)) && ! command -v sudo >/dev/null; then
-    # Root is asked once, for what both ./play and ./check need.
-    [[ $1 != play ]] || mapfile -t missing < <(missing_packages check)
-    echo "These Debian packages are missing: ${missing[*]}" >&2
-    echo "There is no sudo to install them with. As root, run:" >&2
-    echo "  apt-get update && apt-get install --no-install-recommends ${missing[*]}" >&2
-    echo "Then run $2 again, as yourself." >&2
+    ask_root "$1" "$2" "There is no sudo to install them with."
     return 1
   fi
   if ((EUID != 0)); then
     echo "Installing Debian packages with sudo, which may ask for your password: ${missing[*]}"
+    # A user whom sudo turns away, one who is not in the sudoers file say, needs root as much as one without sudo,
+    # which a failing apt-get would not tell them. sudo asks for the password on the terminal, not on what is kept.
+    if ! refusal=$(sudo true 2>&1); then
+      echo "sudo refused, saying:" >&2
+      sed 's/^/  /' <<<"$refusal" >&2
+      ask_root "$1" "$2"
+      return 1
+    fi
     as_root=(sudo)
   else
     echo "Installing Debian packages: ${missing[*]}"

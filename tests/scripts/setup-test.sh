@@ -2,7 +2,8 @@
 # The set-up of ./play and ./check, run on a copy of it by a user who is not root, in a checkout whose path has a space
 # and a quote in it. Each PART is one case:
 #
-#   packages             what a user without sudo is told to run as root, and a quiet installation by sudo
+#   packages             what a user without sudo, or whom sudo refuses, is told to run as root, and a quiet
+#                        installation by sudo
 #   build-folder         a build folder that the user cannot write, of their own
 #   build-folder-of-root the same after root ran the build, or only installed from it; needs root, skipped otherwise
 #
@@ -14,7 +15,7 @@ work=$(mktemp -d)
 trap 'chmod -R u+w "$work"; rm -rf "$work"' EXIT
 chmod 755 "$work"
 checkout="$work/my games/it's vellmoor"
-mkdir -p "$work/bin" "$work/bin-sudo" "$work/elsewhere" "$work/marks" "$checkout"
+mkdir -p "$work/bin" "$work/bin-sudo" "$work/bin-refusing-sudo" "$work/elsewhere" "$work/marks" "$checkout"
 cp "$1" "$work/setup.sh"
 failures=0
 
@@ -28,11 +29,13 @@ seq -f 'Unpacking thing %g' 300
 exit 0
 EOF
 printf '#!/bin/sh\n: >"%s/marks/sudo-ran"\nexec "$@"\n' "$work" >"$work/bin-sudo/sudo"
+printf '#!/bin/sh\necho "guest is not in the sudoers file." >&2\nexit 1\n' >"$work/bin-refusing-sudo/sudo"
 printf '#!/bin/sh\necho ran >>"%s/marks/cmake-ran"\n' "$work" >"$work/bin/cmake"
 printf '#!/bin/sh\necho "ninja: no work to do."\n' >"$work/bin/ninja"
-chmod 755 "$work/bin/dpkg-query" "$work/bin/apt-get" "$work/bin-sudo/sudo" "$work/bin/cmake" "$work/bin/ninja"
-for tool in bash awk sed grep find stat id ln cat mkdir mktemp tail env seq; do
-  ln -s "$(command -v "$tool")" "$work/bin/$tool"
+chmod 755 "$work/bin/dpkg-query" "$work/bin/apt-get" "$work/bin-sudo/sudo" "$work/bin-refusing-sudo/sudo" "$work/bin/cmake" \
+  "$work/bin/ninja"
+for tool in bash awk sed grep find stat id ln cat mkdir mktemp tail env seq true; do
+  ln -s "$(type -P "$tool")" "$work/bin/$tool"
 done
 printf '%s\n' '[play]' present-sdl missing-play '' '[check]' present-gtest missing-check '# sanitizers' \
   '[sanitize]' missing-sanitize >"$checkout/packages.txt"
@@ -101,14 +104,24 @@ build_refused() {
 }
 
 packages() {
-  local section command
-  for section in play check; do
-    command=./$section
-    run install_packages "$section" "$command"
-    expect "no sudo, for $section" 1 \
-      "  apt-get update && apt-get install --no-install-recommends missing-play missing-check
+  local section command sudo
+  # Root is asked alike by a user without sudo and by one whom sudo turns away; only a failing apt-get is told apart.
+  for sudo in none refusing; do
+    path=$work/bin
+    [[ $sudo == none ]] || path=$work/bin-$sudo-sudo:$path
+    for section in play check; do
+      command=./$section
+      run install_packages "$section" "$command"
+      expect "$sudo sudo, for $section" 1 \
+        "  apt-get update && apt-get install --no-install-recommends missing-play missing-check
 Then run $command again, as yourself." sanitize
+      [[ $sudo == none ]] || expect "$sudo sudo, for $section" 1 "sudo refused, saying:
+  guest is not in the sudoers file.
+These Debian packages are missing: missing-play missing-check
+As root, run:" "installation failed"
+    done
   done
+  path=$work/bin
   run install_packages sanitize "./check sanitize"
   expect "no sudo, for the sanitizers" 1 "--no-install-recommends missing-play missing-check missing-sanitize
 Then run ./check sanitize again"
