@@ -60,7 +60,8 @@ install_packages() {
   else
     echo "Installing Debian packages: ${missing[*]}"
   fi
-  # What the package manager says goes to a log, shown only when it fails.
+  # What the package manager says goes to a log, whose end is shown only when it fails. Where the build folder cannot
+  # be written, the log is a temporary file, which is kept only then, as the message names it.
   log=$PWD/build/packages.log
   mkdir -p build 2>/dev/null && : 2>/dev/null >"$log" || log=$(mktemp --tmpdir vellmoor-packages.XXXXXX.log)
   if ! { "${as_root[@]}" apt-get update &&
@@ -70,6 +71,7 @@ install_packages() {
     tail -n 15 "$log" | sed 's/^/  /' >&2
     return 1
   fi
+  [[ $log == "$PWD/build/packages.log" ]] || rm -f "$log"
 }
 
 # build PRESET TARGET [CMAKE OPTION...]: silent when everything is up to date. CMake's report is shown when it warns or

@@ -15,7 +15,7 @@ work=$(mktemp -d)
 trap 'chmod -R u+w "$work"; rm -rf "$work"' EXIT
 chmod 755 "$work"
 checkout="$work/my games/it's vellmoor"
-mkdir -p "$work/bin" "$work/bin-sudo" "$work/bin-refusing-sudo" "$work/elsewhere" "$work/marks" "$checkout"
+mkdir -p "$work/bin" "$work/bin-sudo" "$work/bin-refusing-sudo" "$work/elsewhere" "$work/marks" "$work/tmp" "$checkout"
 cp "$1" "$work/setup.sh"
 failures=0
 
@@ -34,14 +34,14 @@ printf '#!/bin/sh\necho ran >>"%s/marks/cmake-ran"\n' "$work" >"$work/bin/cmake"
 printf '#!/bin/sh\necho "ninja: no work to do."\n' >"$work/bin/ninja"
 chmod 755 "$work/bin/dpkg-query" "$work/bin/apt-get" "$work/bin-sudo/sudo" "$work/bin-refusing-sudo/sudo" "$work/bin/cmake" \
   "$work/bin/ninja"
-for tool in bash awk sed grep find stat id ln cat mkdir mktemp tail env seq true; do
+for tool in bash awk sed grep find stat id ln cat mkdir mktemp rm tail env seq true; do
   ln -s "$(type -P "$tool")" "$work/bin/$tool"
 done
 printf '%s\n' '[play]' present-sdl missing-play '' '[check]' present-gtest missing-check '# sanitizers' \
   '[sanitize]' missing-sanitize >"$checkout/packages.txt"
 
 if ((EUID == 0)); then
-  chown -R 65534:65534 "$checkout" "$work/marks"
+  chown -R 65534:65534 "$checkout" "$work/marks" "$work/tmp"
   as_user=(setpriv --reuid=65534 --regid=65534 --clear-groups)
   user=nobody
   if ! "${as_user[@]}" test -r "$work/setup.sh"; then
@@ -53,10 +53,11 @@ else
   user=$(id -un)
 fi
 
-# Runs the set-up's FUNCTION with ARGUMENTS in the checkout, as somebody other than root, with PATH set to $path.
+# Runs the set-up's FUNCTION with ARGUMENTS in the checkout, as somebody other than root, with PATH set to $path and
+# temporary files in $work/tmp.
 path=$work/bin
 as_user() {
-  "${as_user[@]}" env -i PATH="$path" bash -c 'cd "$1" && source "$2" && "${@:3}"' - "$checkout" "$work/setup.sh" "$@"
+  "${as_user[@]}" env -i PATH="$path" TMPDIR="$work/tmp" bash -c 'cd "$1" && source "$2" && "${@:3}"' - "$checkout" "$work/setup.sh" "$@"
 }
 
 # run FUNCTION [ARGUMENT...]: as_user, keeping its status in $status and what it said in $said.
@@ -104,7 +105,7 @@ build_refused() {
 }
 
 packages() {
-  local section command sudo
+  local section command sudo log
   # Root is asked alike by a user without sudo and by one whom sudo turns away; only a failing apt-get is told apart.
   for sudo in none refusing; do
     path=$work/bin
@@ -140,6 +141,20 @@ Then run ./check sanitize again"
   Unpacking thing 287" "Unpacking thing 286"
   expect "a failing installation" 1 "  E: Unable to locate package missing-play"
   rm "$work/apt-fails"
+
+  # Where the build folder cannot be written, the log is a temporary file, left behind only to be read.
+  rm "$checkout/build/packages.log"
+  chmod 555 "$checkout/build"
+  run install_packages play ./play
+  expect "with sudo, logging elsewhere" 0 "Installing Debian packages"
+  [[ -z $(find "$work/tmp" -mindepth 1) ]] || fail "with sudo, logging elsewhere: left $(find "$work/tmp" -mindepth 1)"
+  : >"$work/apt-fails"
+  run install_packages play ./play
+  expect "failing, logging elsewhere" 1 "The installation failed. The end of its log, $work/tmp/vellmoor-packages."
+  log=${said#*The end of its log, } log=${log%%:$'\n'*}
+  grep -qx 'Unpacking thing 300' "$log" || fail "failing, logging elsewhere: $log lacks apt-get's output"
+  rm "$work/apt-fails"
+  chmod 755 "$checkout/build"
   path=$work/bin
 }
 
