@@ -99,14 +99,16 @@ refuse_unwritable_build() {
   found=$(find build \( -path 'build/*' ! -path "build/$preset" ! -path "build/$preset/*" \) -prune -o \
     -path "build/$preset/install_manifest*.txt" -prune -o ! -writable -print -quit 2>/dev/null) || true
   [[ $found ]] || return 0
-  owner=$(stat -c %U "$found") me=$(id -un) folder=$(shell_quoted "$PWD/build")
-  echo "The build cannot write $PWD/$found, which belongs to $owner, so $me cannot build here." >&2
-  if [[ $owner == "$me" ]]; then
+  # Users are told apart by number, as a user need not have a name.
+  owner=$(stat -c %u "$found") me=$(id -u) folder=$(shell_quoted "$PWD/build")
+  echo "The build cannot write $PWD/$found, which belongs to $(user_called "$owner"), so $(user_called "$me") cannot \
+build here." >&2
+  if ((owner == me)); then
     echo "Make the build folder writable again with" >&2
     echo "  chmod -R u+w $folder" >&2
   else
     echo "As root, give the build folder back with" >&2
-    echo "  chown -R $(shell_quoted "$me"): $folder" >&2
+    echo "  chown -R $(owner_of_own) $folder" >&2
     manifests=$(find build -mindepth 2 -maxdepth 2 -name install_manifest.txt -printf '%p, ' 2>/dev/null) || true
     if [[ $manifests ]]; then
       echo "or remove it, which also removes ${manifests%, }, the list that uninstalling the game needs, with" >&2
@@ -117,4 +119,20 @@ refuse_unwritable_build() {
   fi
   echo "and then run this again." >&2
   return 1
+}
+
+# user_called UID: the name of the user with that number, or where the user database has none, "user UID".
+user_called() {
+  id -un "$1" 2>/dev/null || echo "user $1"
+}
+
+# owner_of_own: this user, as chown is to be given them to make a file theirs. Without a name, chown cannot find the
+# user's group, so it is given by number too.
+owner_of_own() {
+  local name
+  if name=$(id -un 2>/dev/null); then
+    printf '%s:' "$(shell_quoted "$name")"
+  else
+    printf '%s:%s' "$(id -u)" "$(id -g)"
+  fi
 }

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The set-up of ./play and ./check, run on a copy of it by a user who is not root, in a checkout whose path has a space
-# and a quote in it. Each PART is one case:
+# and a quote in it; when root runs this, by nobody and again by a user who has no name. Each PART is one case:
 #
 #   packages             what a user without sudo, or whom sudo refuses, is told to run as root, and a quiet
 #                        installation by sudo
@@ -40,18 +40,29 @@ done
 printf '%s\n' '[play]' present-sdl missing-play '' '[check]' present-gtest missing-check '# sanitizers' \
   '[sanitize]' missing-sanitize >"$checkout/packages.txt"
 
-if ((EUID == 0)); then
-  chown -R 65534:65534 "$checkout" "$work/marks" "$work/tmp"
-  as_user=(setpriv --reuid=65534 --regid=65534 --clear-groups)
-  user=nobody
+# be UID: the cases that follow run as the user with that number, in a checkout of theirs that has no build folder
+# yet, as root can arrange for any user and others only for themselves. The set-up calls the user $user, and gives
+# them back a folder with chown as $owner.
+as_user=()
+be() {
+  local name
+  uid=$1
+  if ((EUID == 0)); then
+    as_user=(setpriv --reuid="$uid" --regid="$uid" --clear-groups)
+    rm -rf "$checkout/build" "$work/marks" "$work/tmp"
+    mkdir "$work/marks" "$work/tmp"
+    chown -R "$uid:$uid" "$checkout" "$work/marks" "$work/tmp"
+  fi
+  if name=$("${as_user[@]}" id -un 2>/dev/null); then
+    user=$name owner=$name:
+  else
+    user="user $uid" owner=$uid:$("${as_user[@]}" id -g)
+  fi
   if ! "${as_user[@]}" test -r "$work/setup.sh"; then
     echo "$user cannot reach $work, so these cases are left out. Set TMPDIR to a folder that others may enter."
     exit "$skipped"
   fi
-else
-  as_user=()
-  user=$(id -un)
-fi
+}
 
 # Runs the set-up's FUNCTION with ARGUMENTS in the checkout, as somebody other than root, with PATH set to $path and
 # temporary files in $work/tmp.
@@ -67,7 +78,7 @@ run() {
 }
 
 fail() {
-  printf 'FAILED: %s\n' "$*" >&2
+  printf 'FAILED as %s: %s\n' "$user" "$*" >&2
   failures=$((failures + 1))
 }
 
@@ -161,7 +172,7 @@ Then run ./check sanitize again"
 # folders FOLDER...: makes them in the checkout, as the user's.
 folders() {
   mkdir -p "$@"
-  ((EUID != 0)) || chown -R 65534:65534 "$checkout"
+  ((EUID != 0)) || chown -R "$uid:$uid" "$checkout"
 }
 
 build-folder() {
@@ -190,15 +201,15 @@ build-folder-of-root() {
   # After ./play as root, the whole folder is root's.
   mkdir -p "$checkout/build/release/CMakeFiles"
   chown -R 0:0 "$checkout/build"
-  build_refused "a build folder of root's" "The build cannot write $checkout/build, which belongs to root, so nobody \
+  build_refused "a build folder of root's" "The build cannot write $checkout/build, which belongs to root, so $user \
 cannot build here.
 As root, give the build folder back with"
-  expect_pasted "giving it back" chown -R nobody: "$checkout/build"
+  expect_pasted "giving it back" chown -R "$owner" "$checkout/build"
   expect "no uninstall list to lose" 1 "or remove it with"
   expect_pasted "removing it" rm -rf "$checkout/build"
 
   # After an installation as root, only its manifest is root's, and the build goes on.
-  chown -R 65534:65534 "$checkout/build"
+  chown -R "$uid:$uid" "$checkout/build"
   echo /usr/local/bin/vellmoor >"$checkout/build/release/install_manifest.txt"
   build_runs "a build folder that root installed from"
 
@@ -210,9 +221,15 @@ the list that uninstalling the game needs, with"
   expect_pasted "removing it with the list" rm -rf "$checkout/build"
 }
 
+# Root runs the cases also as a user who has no name in the user database.
 outcome=0
-for part in "${@:2}"; do
-  "$part" || outcome=$?
+uids=("$(id -u)")
+((EUID != 0)) || uids=(65534 54321)
+for uid in "${uids[@]}"; do
+  be "$uid"
+  for part in "${@:2}"; do
+    "$part" || outcome=$?
+  done
 done
 ((failures == 0)) || exit 1
 exit "$outcome"
