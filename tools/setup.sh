@@ -101,12 +101,13 @@ refuse_unwritable_build() {
   [[ $found ]] || return 0
   # Users are told apart by number, as a user need not have a name.
   owner=$(stat -c %u "$found") me=$(id -u) folder=$(shell_quoted "$PWD/build")
-  echo "The build cannot write $PWD/$found, which belongs to $(user_called "$owner"), so $(user_called "$me") cannot \
-build here." >&2
   if ((owner == me)); then
+    echo "The build cannot write $PWD/$found, which is read-only." >&2
     echo "Make the build folder writable again with" >&2
     echo "  chmod -R u+w $folder" >&2
   else
+    echo "The build cannot write $PWD/$found, which belongs to $(user_called "$owner"), so $(user_called "$me") \
+cannot build here." >&2
     echo "As root, give the build folder back with" >&2
     echo "  chown -R $(owner_of_own) $folder" >&2
     manifests=$(find build -mindepth 2 -maxdepth 2 -name install_manifest.txt -printf '%p, ' 2>/dev/null) || true

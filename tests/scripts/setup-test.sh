@@ -180,8 +180,9 @@ build-folder() {
   build_runs "a build folder of one's own"
 
   chmod 555 "$checkout/build/release/CMakeFiles"
-  build_refused "a folder one may not write" "The build cannot write $checkout/build/release/CMakeFiles, which belongs \
-to $user, so $user cannot build here."
+  build_refused "a folder one may not write" "The build cannot write $checkout/build/release/CMakeFiles, which is \
+read-only.
+Make the build folder writable again with"
   expect_pasted "making it writable" chmod -R u+w "$checkout/build"
   chmod 755 "$checkout/build/release/CMakeFiles"
 
