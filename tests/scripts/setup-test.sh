@@ -49,7 +49,7 @@ be() {
   uid=$1
   if ((EUID == 0)); then
     as_user=(setpriv --reuid="$uid" --regid="$uid" --clear-groups)
-    rm -rf "$checkout/build" "$work/marks" "$work/tmp"
+    rm -rf "$checkout/build" "$work/other disk" "$work/marks" "$work/tmp"
     mkdir "$work/marks" "$work/tmp"
     chown -R "$uid:$uid" "$checkout" "$work/marks" "$work/tmp"
   fi
@@ -192,6 +192,18 @@ Make the build folder writable again with"
   chmod 555 "$checkout/build/debug"
   chmod 444 "$checkout/build/packages.log"
   build_runs "another preset's folder, and a log, that one may not write"
+
+  # A build folder that links to one elsewhere, on another disk say, is looked into all the same.
+  mv "$checkout/build" "$work/other disk"
+  ln -s "$work/other disk" "$checkout/build"
+  build_runs "a linked build folder"
+  chmod 555 "$work/other disk/release/CMakeFiles"
+  build_refused "a folder one may not write, in a linked build folder" "The build cannot write \
+$checkout/build/release/CMakeFiles, which is read-only."
+  expect_pasted "making it writable through the link" chmod -R u+w "$checkout/build/"
+  chmod 755 "$work/other disk/release/CMakeFiles"
+  rm "$checkout/build"
+  mv "$work/other disk" "$checkout/build"
 }
 
 build-folder-of-root() {
@@ -220,6 +232,16 @@ As root, give the build folder back with"
   expect "the uninstall list would go too" 1 "or remove it, which also removes build/release/install_manifest.txt, \
 the list that uninstalling the game needs, with"
   expect_pasted "removing it with the list" rm -rf "$checkout/build"
+
+  # Offered for a build folder elsewhere, chown and rm act on what the link leads to, not on the link.
+  rm -rf "$checkout/build"
+  mkdir -p "$work/other disk/release"
+  chown -R 0:0 "$work/other disk"
+  ln -s "$work/other disk" "$checkout/build"
+  chown -h "$uid:$uid" "$checkout/build"
+  build_refused "a linked build folder of root's" "The build cannot write $checkout/build, which belongs to root"
+  expect_pasted "giving it back through the link" chown -R "$owner" "$checkout/build/"
+  expect_pasted "emptying it through the link" rm -rf "$checkout/build/"
 }
 
 # Root runs the cases also as a user who has no name in the user database.
