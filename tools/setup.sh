@@ -91,36 +91,48 @@ build() {
 }
 
 # refuse_unwritable_build PRESET: fails, saying what to do, where the build would have to write a folder or file that
-# this user may not. CMake would only say which file it could not open. An installation made as root leaves its
-# manifest behind, which the build never writes, so that alone does not count. The build folder may be a link to one
-# elsewhere, on another disk say, which is looked into as the build would.
+# this user may not. CMake would only say which file it could not open. The checkout gets the build folder and the
+# link to its compile commands. An installation made as root leaves its manifest behind, which the build never writes,
+# so that alone does not count. The build folder may be a link to one elsewhere, on another disk say, which is looked
+# into as the build would.
 refuse_unwritable_build() {
-  local preset=$1 found owner me folder=$PWD/build manifests
+  local preset=$1 found place folder owner me manifests
   ((EUID != 0)) || return 0
-  found=$(find -H build \( -path 'build/*' ! -path "build/$preset" ! -path "build/$preset/*" \) -prune -o \
-    -path "build/$preset/install_manifest*.txt" -prune -o ! -writable -print -quit 2>/dev/null) || true
-  [[ $found ]] || return 0
-  # Given a link, chown and rm -r act on the link alone unless its path ends in a slash.
-  [[ ! -L build ]] || folder+=/
+  if [[ -w . ]]; then
+    found=$(find -H build \( -path 'build/*' ! -path "build/$preset" ! -path "build/$preset/*" \) -prune -o \
+      -path "build/$preset/install_manifest*.txt" -prune -o ! -writable -print -quit 2>/dev/null) || true
+    [[ $found ]] || return 0
+    found=$PWD/$found place="build folder" folder=$PWD/build
+    # Given a link, chown and rm -r act on the link alone unless its path ends in a slash.
+    [[ ! -L build ]] || folder+=/
+  else
+    found=$PWD place=checkout folder=$PWD
+  fi
   folder=$(shell_quoted "$folder")
   # Users are told apart by number, as a user need not have a name. What a link leads to is what cannot be written.
   owner=$(stat -L -c %u "$found" 2>/dev/null || stat -c %u "$found") me=$(id -u)
   if ((owner == me)); then
-    echo "The build cannot write $PWD/$found, which is read-only." >&2
-    echo "Make the build folder writable again with" >&2
-    echo "  chmod -R u+w $folder" >&2
+    echo "The build cannot write $found, which is read-only." >&2
+    echo "Make the $place writable again with" >&2
+    # The build writes only the checkout's own folder, and git keeps some of what is in it read-only.
+    if [[ $place == checkout ]]; then echo "  chmod u+w $folder" >&2; else echo "  chmod -R u+w $folder" >&2; fi
   else
-    echo "The build cannot write $PWD/$found, which belongs to $(user_called "$owner"), so $(user_called "$me") \
+    echo "The build cannot write $found, which belongs to $(user_called "$owner"), so $(user_called "$me") \
 cannot build here." >&2
-    echo "As root, give the build folder back with" >&2
-    echo "  chown -R $(owner_of_own) $folder" >&2
-    manifests=$(find -H build -mindepth 2 -maxdepth 2 -name install_manifest.txt -printf '%p, ' 2>/dev/null) || true
-    if [[ $manifests ]]; then
-      echo "or remove it, which also removes ${manifests%, }, the list that uninstalling the game needs, with" >&2
+    if [[ $place == checkout ]]; then
+      echo "As root, give the checkout to $(user_called "$me") with" >&2
+      echo "  chown -R $(owner_of_own) $folder" >&2
     else
-      echo "or remove it with" >&2
+      echo "As root, give the build folder back with" >&2
+      echo "  chown -R $(owner_of_own) $folder" >&2
+      manifests=$(find -H build -mindepth 2 -maxdepth 2 -name install_manifest.txt -printf '%p, ' 2>/dev/null) || true
+      if [[ $manifests ]]; then
+        echo "or remove it, which also removes ${manifests%, }, the list that uninstalling the game needs, with" >&2
+      else
+        echo "or remove it with" >&2
+      fi
+      echo "  rm -rf $folder" >&2
     fi
-    echo "  rm -rf $folder" >&2
   fi
   echo "and then run this again." >&2
   return 1

@@ -4,8 +4,8 @@
 #
 #   packages             what a user without sudo, or whom sudo refuses, is told to run as root, and a quiet
 #                        installation by sudo
-#   build-folder         a build folder that the user cannot write, of their own
-#   build-folder-of-root the same after root ran the build, or only installed from it; needs root, skipped otherwise
+#   build-folder         a build folder of their own, or one it links to, or a checkout, that the user cannot write
+#   build-folder-of-root the same after root made them, or only installed from the build; needs root, skipped otherwise
 #
 #   setup-test.sh SETUP_SCRIPT PART...
 set -euo pipefail
@@ -32,8 +32,8 @@ printf '#!/bin/sh\n: >"%s/marks/sudo-ran"\nexec "$@"\n' "$work" >"$work/bin-sudo
 printf '#!/bin/sh\necho "guest is not in the sudoers file." >&2\nexit 1\n' >"$work/bin-refusing-sudo/sudo"
 printf '#!/bin/sh\necho ran >>"%s/marks/cmake-ran"\n' "$work" >"$work/bin/cmake"
 printf '#!/bin/sh\necho "ninja: no work to do."\n' >"$work/bin/ninja"
-chmod 755 "$work/bin/dpkg-query" "$work/bin/apt-get" "$work/bin-sudo/sudo" "$work/bin-refusing-sudo/sudo" "$work/bin/cmake" \
-  "$work/bin/ninja"
+chmod 755 "$work/bin/dpkg-query" "$work/bin/apt-get" "$work/bin-sudo/sudo" "$work/bin-refusing-sudo/sudo" \
+  "$work/bin/cmake" "$work/bin/ninja"
 for tool in bash awk sed grep find stat id ln cat mkdir mktemp rm tail env seq true; do
   ln -s "$(type -P "$tool")" "$work/bin/$tool"
 done
@@ -68,7 +68,8 @@ be() {
 # temporary files in $work/tmp.
 path=$work/bin
 as_user() {
-  "${as_user[@]}" env -i PATH="$path" TMPDIR="$work/tmp" bash -c 'cd "$1" && source "$2" && "${@:3}"' - "$checkout" "$work/setup.sh" "$@"
+  "${as_user[@]}" env -i PATH="$path" TMPDIR="$work/tmp" bash -c 'cd "$1" && source "$2" && "${@:3}"' - "$checkout" \
+    "$work/setup.sh" "$@"
 }
 
 # run FUNCTION [ARGUMENT...]: as_user, keeping its status in $status and what it said in $said.
@@ -204,6 +205,14 @@ $checkout/build/release/CMakeFiles, which is read-only."
   chmod 755 "$work/other disk/release/CMakeFiles"
   rm "$checkout/build"
   mv "$work/other disk" "$checkout/build"
+
+  # Nor can a checkout that cannot be written have a build folder made in it.
+  rm -rf "$checkout/build"
+  chmod 555 "$checkout"
+  build_refused "a checkout one may not write" "The build cannot write $checkout, which is read-only.
+Make the checkout writable again with"
+  expect_pasted "making the checkout writable" chmod u+w "$checkout"
+  chmod 755 "$checkout"
 }
 
 build-folder-of-root() {
@@ -242,6 +251,15 @@ the list that uninstalling the game needs, with"
   build_refused "a linked build folder of root's" "The build cannot write $checkout/build, which belongs to root"
   expect_pasted "giving it back through the link" chown -R "$owner" "$checkout/build/"
   expect_pasted "emptying it through the link" rm -rf "$checkout/build/"
+
+  # A checkout that root made, before any build.
+  rm "$checkout/build"
+  chown 0:0 "$checkout"
+  build_refused "a checkout of root's" "The build cannot write $checkout, which belongs to root, so $user cannot build \
+here.
+As root, give the checkout to $user with"
+  expect_pasted "giving the checkout" chown -R "$owner" "$checkout"
+  chown "$uid:$uid" "$checkout"
 }
 
 # Root runs the cases also as a user who has no name in the user database.
