@@ -19,10 +19,22 @@ shell_quoted() {
   fi
 }
 
+# ask_root SECTION COMMAND [WHY]: says, after WHY, what root should run to install the missing packages. Root is asked
+# once, for what both ./play and ./check need.
+ask_root() {
+  local section=$1 missing
+  [[ $section != play ]] || section=check
+  mapfile -t missing < <(missing_packages "$section")
+  echo "These Debian packages are missing: ${missing[*]}" >&2
+  echo "${3:+$3 }As root, run:" >&2
+  echo "  apt-get update && apt-get install --no-install-recommends ${missing[*]}" >&2
+  echo "Then run $2 again, as yourself." >&2
+}
+
 # install_packages SECTION COMMAND: the packages from the top of the list to the end of that section. COMMAND is what
 # the user ran, to be run again once root has installed them.
 install_packages() {
-  local missing as_root=() log
+  local missing as_root=() refusal log
   if ! command -v apt-get >/dev/null; then
     echo "This system has no apt-get. If the build fails, install its equivalents of what packages.txt lists." >&2
     return
@@ -31,21 +43,25 @@ install_packages() {
   ((${#missing[@]})) || return 0
 
   if ((EUID != 0)) && ! command -v sudo >/dev/null; then
-    # Root is asked once, for what both ./play and ./check need.
-    [[ $1 != play ]] || mapfile -t missing < <(missing_packages check)
-    echo "These Debian packages are missing: ${missing[*]}" >&2
-    echo "There is no sudo to install them with. As root, run:" >&2
-    echo "  apt-get update && apt-get install --no-install-recommends ${missing[*]}" >&2
-    echo "Then run $2 again, as yourself." >&2
+    ask_root "$1" "$2" "There is no sudo to install them with."
     return 1
   fi
   if ((EUID != 0)); then
     echo "Installing Debian packages with sudo, which may ask for your password: ${missing[*]}"
+    # A user whom sudo turns away, one who is not in the sudoers file say, needs root as much as one without sudo,
+    # which a failing apt-get would not tell them. sudo asks for the password on the terminal, not on what is kept.
+    if ! refusal=$(sudo true 2>&1); then
+      echo "sudo refused, saying:" >&2
+      sed 's/^/  /' <<<"$refusal" >&2
+      ask_root "$1" "$2"
+      return 1
+    fi
     as_root=(sudo)
   else
     echo "Installing Debian packages: ${missing[*]}"
   fi
-  # What the package manager says goes to a log, shown only when it fails.
+  # What the package manager says goes to a log, whose end is shown only when it fails. Where the build folder cannot
+  # be written, the log is a temporary file, which is kept only then, as the message names it.
   log=$PWD/build/packages.log
   mkdir -p build 2>/dev/null && : 2>/dev/null >"$log" || log=$(mktemp --tmpdir vellmoor-packages.XXXXXX.log)
   if ! { "${as_root[@]}" apt-get update &&
@@ -55,6 +71,7 @@ install_packages() {
     tail -n 15 "$log" | sed 's/^/  /' >&2
     return 1
   fi
+  [[ $log == "$PWD/build/packages.log" ]] || rm -f "$log"
 }
 
 # build PRESET TARGET [CMAKE OPTION...]: silent when everything is up to date. CMake's report is shown when it warns or
@@ -74,30 +91,65 @@ build() {
 }
 
 # refuse_unwritable_build PRESET: fails, saying what to do, where the build would have to write a folder or file that
-# this user may not. CMake would only say which file it could not open. An installation made as root leaves its
-# manifest behind, which the build never writes, so that alone does not count.
+# this user may not. CMake would only say which file it could not open. The checkout gets the build folder and the
+# link to its compile commands. An installation made as root leaves its manifest behind, which the build never writes,
+# so that alone does not count. The build folder may be a link to one elsewhere, on another disk say, which is looked
+# into as the build would.
 refuse_unwritable_build() {
-  local preset=$1 found owner me folder manifests
+  local preset=$1 found place folder owner me manifests
   ((EUID != 0)) || return 0
-  found=$(find build \( -path 'build/*' ! -path "build/$preset" ! -path "build/$preset/*" \) -prune -o \
-    -path "build/$preset/install_manifest*.txt" -prune -o ! -writable -print -quit 2>/dev/null) || true
-  [[ $found ]] || return 0
-  owner=$(stat -c %U "$found") me=$(id -un) folder=$(shell_quoted "$PWD/build")
-  echo "The build cannot write $PWD/$found, which belongs to $owner, so $me cannot build here." >&2
-  if [[ $owner == "$me" ]]; then
-    echo "Make the build folder writable again with" >&2
-    echo "  chmod -R u+w $folder" >&2
+  if [[ -w . ]]; then
+    found=$(find -H build \( -path 'build/*' ! -path "build/$preset" ! -path "build/$preset/*" \) -prune -o \
+      -path "build/$preset/install_manifest*.txt" -prune -o ! -writable -print -quit 2>/dev/null) || true
+    [[ $found ]] || return 0
+    found=$PWD/$found place="build folder" folder=$PWD/build
+    # Given a link, chown and rm -r act on the link alone unless its path ends in a slash.
+    [[ ! -L build ]] || folder+=/
   else
-    echo "As root, give the build folder back with" >&2
-    echo "  chown -R $(shell_quoted "$me"): $folder" >&2
-    manifests=$(find build -mindepth 2 -maxdepth 2 -name install_manifest.txt -printf '%p, ' 2>/dev/null) || true
-    if [[ $manifests ]]; then
-      echo "or remove it, which also removes ${manifests%, }, the list that uninstalling the game needs, with" >&2
+    found=$PWD place=checkout folder=$PWD
+  fi
+  folder=$(shell_quoted "$folder")
+  # Users are told apart by number, as a user need not have a name. What a link leads to is what cannot be written.
+  owner=$(stat -L -c %u "$found" 2>/dev/null || stat -c %u "$found") me=$(id -u)
+  if ((owner == me)); then
+    echo "The build cannot write $found, which is read-only." >&2
+    echo "Make the $place writable again with" >&2
+    # The build writes only the checkout's own folder, and git keeps some of what is in it read-only.
+    if [[ $place == checkout ]]; then echo "  chmod u+w $folder" >&2; else echo "  chmod -R u+w $folder" >&2; fi
+  else
+    echo "The build cannot write $found, which belongs to $(user_called "$owner"), so $(user_called "$me") \
+cannot build here." >&2
+    if [[ $place == checkout ]]; then
+      echo "As root, give the checkout to $(user_called "$me") with" >&2
+      echo "  chown -R $(owner_of_own) $folder" >&2
     else
-      echo "or remove it with" >&2
+      echo "As root, give the build folder back with" >&2
+      echo "  chown -R $(owner_of_own) $folder" >&2
+      manifests=$(find -H build -mindepth 2 -maxdepth 2 -name install_manifest.txt -printf '%p, ' 2>/dev/null) || true
+      if [[ $manifests ]]; then
+        echo "or remove it, which also removes ${manifests%, }, the list that uninstalling the game needs, with" >&2
+      else
+        echo "or remove it with" >&2
+      fi
+      echo "  rm -rf $folder" >&2
     fi
-    echo "  rm -rf $folder" >&2
   fi
   echo "and then run this again." >&2
   return 1
+}
+
+# user_called UID: the name of the user with that number, or where the user database has none, "user UID".
+user_called() {
+  id -un "$1" 2>/dev/null || echo "user $1"
+}
+
+# owner_of_own: this user, as chown is to be given them to make a file theirs. Without a name, chown cannot find the
+# user's group, so it is given by number too.
+owner_of_own() {
+  local name
+  if name=$(id -un 2>/dev/null); then
+    printf '%s:' "$(shell_quoted "$name")"
+  else
+    printf '%s:%s' "$(id -u)" "$(id -g)"
+  fi
 }

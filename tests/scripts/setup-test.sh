@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # The set-up of ./play and ./check, run on a copy of it by a user who is not root, in a checkout whose path has a space
-# and a quote in it. Each PART is one case:
+# and a quote in it; when root runs this, by nobody and again by a user who has no name. Each PART is one case:
 #
-#   packages             what a user without sudo is told to run as root, and a quiet installation by sudo
-#   build-folder         a build folder that the user cannot write, of their own
-#   build-folder-of-root the same after root ran the build, or only installed from it; needs root, skipped otherwise
+#   packages             what a user without sudo, or whom sudo refuses, is told to run as root, and a quiet
+#                        installation by sudo
+#   build-folder         a build folder of their own, or one it links to, or a checkout, that the user cannot write
+#   build-folder-of-root the same after root made them, or only installed from the build; needs root, skipped otherwise
 #
 #   setup-test.sh SETUP_SCRIPT PART...
 set -euo pipefail
@@ -14,7 +15,7 @@ work=$(mktemp -d)
 trap 'chmod -R u+w "$work"; rm -rf "$work"' EXIT
 chmod 755 "$work"
 checkout="$work/my games/it's vellmoor"
-mkdir -p "$work/bin" "$work/bin-sudo" "$work/elsewhere" "$work/marks" "$checkout"
+mkdir -p "$work/bin" "$work/bin-sudo" "$work/bin-refusing-sudo" "$work/elsewhere" "$work/marks" "$work/tmp" "$checkout"
 cp "$1" "$work/setup.sh"
 failures=0
 
@@ -28,32 +29,47 @@ seq -f 'Unpacking thing %g' 300
 exit 0
 EOF
 printf '#!/bin/sh\n: >"%s/marks/sudo-ran"\nexec "$@"\n' "$work" >"$work/bin-sudo/sudo"
+printf '#!/bin/sh\necho "guest is not in the sudoers file." >&2\nexit 1\n' >"$work/bin-refusing-sudo/sudo"
 printf '#!/bin/sh\necho ran >>"%s/marks/cmake-ran"\n' "$work" >"$work/bin/cmake"
 printf '#!/bin/sh\necho "ninja: no work to do."\n' >"$work/bin/ninja"
-chmod 755 "$work/bin/dpkg-query" "$work/bin/apt-get" "$work/bin-sudo/sudo" "$work/bin/cmake" "$work/bin/ninja"
-for tool in bash awk sed grep find stat id ln cat mkdir mktemp tail env seq; do
-  ln -s "$(command -v "$tool")" "$work/bin/$tool"
+chmod 755 "$work/bin/dpkg-query" "$work/bin/apt-get" "$work/bin-sudo/sudo" "$work/bin-refusing-sudo/sudo" \
+  "$work/bin/cmake" "$work/bin/ninja"
+for tool in bash awk sed grep find stat id ln cat mkdir mktemp rm tail env seq true; do
+  ln -s "$(type -P "$tool")" "$work/bin/$tool"
 done
 printf '%s\n' '[play]' present-sdl missing-play '' '[check]' present-gtest missing-check '# sanitizers' \
   '[sanitize]' missing-sanitize >"$checkout/packages.txt"
 
-if ((EUID == 0)); then
-  chown -R 65534:65534 "$checkout" "$work/marks"
-  as_user=(setpriv --reuid=65534 --regid=65534 --clear-groups)
-  user=nobody
+# be UID: the cases that follow run as the user with that number, in a checkout of theirs that has no build folder
+# yet, as root can arrange for any user and others only for themselves. The set-up calls the user $user, and gives
+# them back a folder with chown as $owner.
+as_user=()
+be() {
+  local name
+  uid=$1
+  if ((EUID == 0)); then
+    as_user=(setpriv --reuid="$uid" --regid="$uid" --clear-groups)
+    rm -rf "$checkout/build" "$work/other disk" "$work/marks" "$work/tmp"
+    mkdir "$work/marks" "$work/tmp"
+    chown -R "$uid:$uid" "$checkout" "$work/marks" "$work/tmp"
+  fi
+  if name=$("${as_user[@]}" id -un 2>/dev/null); then
+    user=$name owner=$name:
+  else
+    user="user $uid" owner=$uid:$("${as_user[@]}" id -g)
+  fi
   if ! "${as_user[@]}" test -r "$work/setup.sh"; then
     echo "$user cannot reach $work, so these cases are left out. Set TMPDIR to a folder that others may enter."
     exit "$skipped"
   fi
-else
-  as_user=()
-  user=$(id -un)
-fi
+}
 
-# Runs the set-up's FUNCTION with ARGUMENTS in the checkout, as somebody other than root, with PATH set to $path.
+# Runs the set-up's FUNCTION with ARGUMENTS in the checkout, as somebody other than root, with PATH set to $path and
+# temporary files in $work/tmp.
 path=$work/bin
 as_user() {
-  "${as_user[@]}" env -i PATH="$path" bash -c 'cd "$1" && source "$2" && "${@:3}"' - "$checkout" "$work/setup.sh" "$@"
+  "${as_user[@]}" env -i PATH="$path" TMPDIR="$work/tmp" bash -c 'cd "$1" && source "$2" && "${@:3}"' - "$checkout" \
+    "$work/setup.sh" "$@"
 }
 
 # run FUNCTION [ARGUMENT...]: as_user, keeping its status in $status and what it said in $said.
@@ -63,7 +79,7 @@ run() {
 }
 
 fail() {
-  printf 'FAILED: %s\n' "$*" >&2
+  printf 'FAILED as %s: %s\n' "$user" "$*" >&2
   failures=$((failures + 1))
 }
 
@@ -101,14 +117,24 @@ build_refused() {
 }
 
 packages() {
-  local section command
-  for section in play check; do
-    command=./$section
-    run install_packages "$section" "$command"
-    expect "no sudo, for $section" 1 \
-      "  apt-get update && apt-get install --no-install-recommends missing-play missing-check
+  local section command sudo log
+  # Root is asked alike by a user without sudo and by one whom sudo turns away; only a failing apt-get is told apart.
+  for sudo in none refusing; do
+    path=$work/bin
+    [[ $sudo == none ]] || path=$work/bin-$sudo-sudo:$path
+    for section in play check; do
+      command=./$section
+      run install_packages "$section" "$command"
+      expect "$sudo sudo, for $section" 1 \
+        "  apt-get update && apt-get install --no-install-recommends missing-play missing-check
 Then run $command again, as yourself." sanitize
+      [[ $sudo == none ]] || expect "$sudo sudo, for $section" 1 "sudo refused, saying:
+  guest is not in the sudoers file.
+These Debian packages are missing: missing-play missing-check
+As root, run:" "installation failed"
+    done
   done
+  path=$work/bin
   run install_packages sanitize "./check sanitize"
   expect "no sudo, for the sanitizers" 1 "--no-install-recommends missing-play missing-check missing-sanitize
 Then run ./check sanitize again"
@@ -127,13 +153,27 @@ Then run ./check sanitize again"
   Unpacking thing 287" "Unpacking thing 286"
   expect "a failing installation" 1 "  E: Unable to locate package missing-play"
   rm "$work/apt-fails"
+
+  # Where the build folder cannot be written, the log is a temporary file, left behind only to be read.
+  rm "$checkout/build/packages.log"
+  chmod 555 "$checkout/build"
+  run install_packages play ./play
+  expect "with sudo, logging elsewhere" 0 "Installing Debian packages"
+  [[ -z $(find "$work/tmp" -mindepth 1) ]] || fail "with sudo, logging elsewhere: left $(find "$work/tmp" -mindepth 1)"
+  : >"$work/apt-fails"
+  run install_packages play ./play
+  expect "failing, logging elsewhere" 1 "The installation failed. The end of its log, $work/tmp/vellmoor-packages."
+  log=${said#*The end of its log, } log=${log%%:$'\n'*}
+  grep -qx 'Unpacking thing 300' "$log" || fail "failing, logging elsewhere: $log lacks apt-get's output"
+  rm "$work/apt-fails"
+  chmod 755 "$checkout/build"
   path=$work/bin
 }
 
 # folders FOLDER...: makes them in the checkout, as the user's.
 folders() {
   mkdir -p "$@"
-  ((EUID != 0)) || chown -R 65534:65534 "$checkout"
+  ((EUID != 0)) || chown -R "$uid:$uid" "$checkout"
 }
 
 build-folder() {
@@ -141,8 +181,9 @@ build-folder() {
   build_runs "a build folder of one's own"
 
   chmod 555 "$checkout/build/release/CMakeFiles"
-  build_refused "a folder one may not write" "The build cannot write $checkout/build/release/CMakeFiles, which belongs \
-to $user, so $user cannot build here."
+  build_refused "a folder one may not write" "The build cannot write $checkout/build/release/CMakeFiles, which is \
+read-only.
+Make the build folder writable again with"
   expect_pasted "making it writable" chmod -R u+w "$checkout/build"
   chmod 755 "$checkout/build/release/CMakeFiles"
 
@@ -152,6 +193,26 @@ to $user, so $user cannot build here."
   chmod 555 "$checkout/build/debug"
   chmod 444 "$checkout/build/packages.log"
   build_runs "another preset's folder, and a log, that one may not write"
+
+  # A build folder that links to one elsewhere, on another disk say, is looked into all the same.
+  mv "$checkout/build" "$work/other disk"
+  ln -s "$work/other disk" "$checkout/build"
+  build_runs "a linked build folder"
+  chmod 555 "$work/other disk/release/CMakeFiles"
+  build_refused "a folder one may not write, in a linked build folder" "The build cannot write \
+$checkout/build/release/CMakeFiles, which is read-only."
+  expect_pasted "making it writable through the link" chmod -R u+w "$checkout/build/"
+  chmod 755 "$work/other disk/release/CMakeFiles"
+  rm "$checkout/build"
+  mv "$work/other disk" "$checkout/build"
+
+  # Nor can a checkout that cannot be written have a build folder made in it.
+  rm -rf "$checkout/build"
+  chmod 555 "$checkout"
+  build_refused "a checkout one may not write" "The build cannot write $checkout, which is read-only.
+Make the checkout writable again with"
+  expect_pasted "making the checkout writable" chmod u+w "$checkout"
+  chmod 755 "$checkout"
 }
 
 build-folder-of-root() {
@@ -162,15 +223,15 @@ build-folder-of-root() {
   # After ./play as root, the whole folder is root's.
   mkdir -p "$checkout/build/release/CMakeFiles"
   chown -R 0:0 "$checkout/build"
-  build_refused "a build folder of root's" "The build cannot write $checkout/build, which belongs to root, so nobody \
+  build_refused "a build folder of root's" "The build cannot write $checkout/build, which belongs to root, so $user \
 cannot build here.
 As root, give the build folder back with"
-  expect_pasted "giving it back" chown -R nobody: "$checkout/build"
+  expect_pasted "giving it back" chown -R "$owner" "$checkout/build"
   expect "no uninstall list to lose" 1 "or remove it with"
   expect_pasted "removing it" rm -rf "$checkout/build"
 
   # After an installation as root, only its manifest is root's, and the build goes on.
-  chown -R 65534:65534 "$checkout/build"
+  chown -R "$uid:$uid" "$checkout/build"
   echo /usr/local/bin/vellmoor >"$checkout/build/release/install_manifest.txt"
   build_runs "a build folder that root installed from"
 
@@ -180,11 +241,36 @@ As root, give the build folder back with"
   expect "the uninstall list would go too" 1 "or remove it, which also removes build/release/install_manifest.txt, \
 the list that uninstalling the game needs, with"
   expect_pasted "removing it with the list" rm -rf "$checkout/build"
+
+  # Offered for a build folder elsewhere, chown and rm act on what the link leads to, not on the link.
+  rm -rf "$checkout/build"
+  mkdir -p "$work/other disk/release"
+  chown -R 0:0 "$work/other disk"
+  ln -s "$work/other disk" "$checkout/build"
+  chown -h "$uid:$uid" "$checkout/build"
+  build_refused "a linked build folder of root's" "The build cannot write $checkout/build, which belongs to root"
+  expect_pasted "giving it back through the link" chown -R "$owner" "$checkout/build/"
+  expect_pasted "emptying it through the link" rm -rf "$checkout/build/"
+
+  # A checkout that root made, before any build.
+  rm "$checkout/build"
+  chown 0:0 "$checkout"
+  build_refused "a checkout of root's" "The build cannot write $checkout, which belongs to root, so $user cannot build \
+here.
+As root, give the checkout to $user with"
+  expect_pasted "giving the checkout" chown -R "$owner" "$checkout"
+  chown "$uid:$uid" "$checkout"
 }
 
+# Root runs the cases also as a user who has no name in the user database.
 outcome=0
-for part in "${@:2}"; do
-  "$part" || outcome=$?
+uids=("$(id -u)")
+((EUID != 0)) || uids=(65534 54321)
+for uid in "${uids[@]}"; do
+  be "$uid"
+  for part in "${@:2}"; do
+    "$part" || outcome=$?
+  done
 done
 ((failures == 0)) || exit 1
 exit "$outcome"
