@@ -96,7 +96,7 @@ build() {
 # so that alone does not count. The build folder may be a link to one elsewhere, on another disk say, which is looked
 # into as the build would.
 refuse_unwritable_build() {
-  local preset=$1 found place folder owner me manifests
+  local preset=$1 found place folder owner me
   ((EUID != 0)) || return 0
   if [[ -w . ]]; then
     found=$(find -H build \( -path 'build/*' ! -path "build/$preset" ! -path "build/$preset/*" \) -prune -o \
@@ -125,12 +125,8 @@ cannot build here." >&2
     else
       echo "As root, give the build folder back with" >&2
       echo "  chown -R $(owner_of_own) $folder" >&2
-      manifests=$(find -H build -mindepth 2 -maxdepth 2 -name install_manifest.txt -printf '%p, ' 2>/dev/null) || true
-      if [[ $manifests ]]; then
-        echo "or remove it, which also removes ${manifests%, }, the list that uninstalling the game needs, with" >&2
-      else
-        echo "or remove it with" >&2
-      fi
+      # Each installation keeps its own list of what it installed, so the build folder's is no loss.
+      echo "or remove it with" >&2
       echo "  rm -rf $folder" >&2
     fi
   fi

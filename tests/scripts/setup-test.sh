@@ -227,7 +227,7 @@ build-folder-of-root() {
 cannot build here.
 As root, give the build folder back with"
   expect_pasted "giving it back" chown -R "$owner" "$checkout/build"
-  expect "no uninstall list to lose" 1 "or remove it with"
+  expect "removing it" 1 "or remove it with"
   expect_pasted "removing it" rm -rf "$checkout/build"
 
   # After an installation as root, only its manifest is root's, and the build goes on.
@@ -238,8 +238,7 @@ As root, give the build folder back with"
   chown 0:0 "$checkout/build/release"
   build_refused "a folder of root's beside the manifest" \
     "The build cannot write $checkout/build/release, which belongs to root"
-  expect "the uninstall list would go too" 1 "or remove it, which also removes build/release/install_manifest.txt, \
-the list that uninstalling the game needs, with"
+  expect "the installation's list is no loss" 1 "or remove it with"
   expect_pasted "removing it with the list" rm -rf "$checkout/build"
 
   # Offered for a build folder elsewhere, chown and rm act on what the link leads to, not on the link.
