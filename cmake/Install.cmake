@@ -35,16 +35,13 @@ install(FILES content/art/images/icon.svg DESTINATION share/icons/hicolor/scalab
 # temporary file first, since the build folder stays as it is.
 install(CODE [[
   function(vellmoor_install_text text destination name)
-    set(folder "$ENV{TMPDIR}")
-    if(NOT IS_DIRECTORY "${folder}")
-      set(folder /tmp)
-    endif()
-    string(RANDOM LENGTH 12 unique)
-    set(file "${folder}/vellmoor-${unique}/${name}")
+    execute_process(COMMAND mktemp -d --tmpdir vellmoor-install.XXXXXXXX OUTPUT_VARIABLE folder
+      OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+    set(file "${folder}/${name}")
     file(WRITE "${file}" "${text}")
     file(INSTALL DESTINATION "${destination}" TYPE FILE FILES "${file}"
       PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
-    file(REMOVE_RECURSE "${folder}/vellmoor-${unique}")
+    file(REMOVE_RECURSE "${folder}")
     set(CMAKE_INSTALL_MANIFEST_FILES "${CMAKE_INSTALL_MANIFEST_FILES}" PARENT_SCOPE)
   endfunction()
 ]])

@@ -74,8 +74,8 @@ int Shell(const std::string& command, const fs::path& output, std::string& said)
 /// Whoever runs as `as`, a prefix such as "setpriv …" or nothing, can read the build and the installation's files.
 bool CanRead(const std::string& as) {
   const std::string command = fmt::format("{} sh -c 'cat {} {} >/dev/null && ls {} >/dev/null' >/dev/null 2>&1", as,
-                                          Quoted(ProgramFolder() / "cmake_install.cmake"), Quoted(VELLMOOR_INSTALL_GUARD),
-                                          Quoted(ProgramFolder() / "data/Audio/"));
+                                          Quoted(ProgramFolder() / "cmake_install.cmake"),
+                                          Quoted(VELLMOOR_INSTALL_GUARD), Quoted(ProgramFolder() / "data/Audio/"));
   return RunWithin(command, std::chrono::seconds(30)) == 0;
 }
 
@@ -92,7 +92,8 @@ class Installation {
         throw std::runtime_error("cmake_install.cmake does not name its manifest in the one way expected");
     }
     script = std::regex_replace(script, manifest, R"(file(WRITE "${manifest_folder}/${CMAKE_INSTALL_MANIFEST}")");
-    script = std::regex_replace(script, noted, R"(set(vellmoor_build_manifest "${manifest_folder}/install_manifest.txt"))");
+    script =
+        std::regex_replace(script, noted, R"(set(vellmoor_build_manifest "${manifest_folder}/install_manifest.txt"))");
     std::ofstream(folder.path / "install.cmake") << script;
   }
 
@@ -397,22 +398,26 @@ TEST(InstalledGame, CanBeRemovedOnItsOwnBesideAnotherInstallationFromTheSameBuil
   ASSERT_EQ(installation.Run("-u XDG_DATA_HOME HOME=" + Quoted(folder.path / "root"), everyone, said), 0) << said;
   if (isRoot) {
     fs::create_directories(home);
-    for (const fs::path& path : {folder.path, home, installation.Folder()}) ASSERT_EQ(chown(path.c_str(), 65534, 65534), 0);
+    for (const fs::path& path : {folder.path, home, installation.Folder()})
+      ASSERT_EQ(chown(path.c_str(), 65534, 65534), 0);
     fs::permissions(installation.Folder(), fs::perms(0755));
     fs::permissions(folder.path, fs::perms(0755));
   } else {
     fs::permissions(installation.Manifest(), fs::perms(0444));
   }
 
-  ASSERT_EQ(installation.Run("-u XDG_DATA_HOME HOME=" + Quoted(home), own, said, somebody), 0) << said;
+  fs::create_directories(folder.path / "tmp");
+  if (isRoot) ASSERT_EQ(chown((folder.path / "tmp").c_str(), 65534, 65534), 0);
+  const std::string environment = "-u XDG_DATA_HOME HOME=" + Quoted(home) + " TMPDIR=" + Quoted(folder.path / "tmp");
+  ASSERT_EQ(installation.Run(environment, own, said, somebody), 0) << said;
   EXPECT_THAT(Read(installation.Manifest()), testing::HasSubstr(own.string() + "/bin/vellmoor"));
-  ExpectReadableByEveryUser(own, home);
+  ExpectReadableByEveryUser(own, own);
 
   // Removing the first leaves the second whole, and the other way round.
   ASSERT_EQ(Uninstall(everyone, folder.path / "removed", said), 0) << said;
   for (const fs::directory_entry& entry : fs::recursive_directory_iterator(everyone))
     EXPECT_TRUE(entry.is_directory()) << entry.path() << " is left";
-  ExpectReadableByEveryUser(own, home);
+  ExpectReadableByEveryUser(own, own);
   ASSERT_EQ(Uninstall(own, folder.path / "removed", said), 0) << said;
   for (const fs::directory_entry& entry : fs::recursive_directory_iterator(own))
     EXPECT_TRUE(entry.is_directory()) << entry.path() << " is left";

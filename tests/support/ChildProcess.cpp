@@ -29,7 +29,8 @@ bool ChildProcess::HasEnded() {
 
 bool ChildProcess::Wait(std::chrono::milliseconds patience) {
   const auto end = std::chrono::steady_clock::now() + patience;
-  while (!HasEnded() && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  while (!HasEnded() && std::chrono::steady_clock::now() < end)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
   return HasEnded();
 }
 
