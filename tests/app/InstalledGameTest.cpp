@@ -396,9 +396,10 @@ TEST(InstalledGame, CanBeRemovedOnItsOwnBesideAnotherInstallationFromTheSameBuil
   const Installation installation;
   std::string said;
   ASSERT_EQ(installation.Run("-u XDG_DATA_HOME HOME=" + Quoted(folder.path / "root"), everyone, said), 0) << said;
+  fs::create_directories(folder.path / "tmp");
   if (isRoot) {
     fs::create_directories(home);
-    for (const fs::path& path : {folder.path, home, installation.Folder()})
+    for (const fs::path& path : {folder.path, folder.path / "tmp", home, installation.Folder()})
       ASSERT_EQ(chown(path.c_str(), 65534, 65534), 0);
     fs::permissions(installation.Folder(), fs::perms(0755));
     fs::permissions(folder.path, fs::perms(0755));
@@ -406,8 +407,6 @@ TEST(InstalledGame, CanBeRemovedOnItsOwnBesideAnotherInstallationFromTheSameBuil
     fs::permissions(installation.Manifest(), fs::perms(0444));
   }
 
-  fs::create_directories(folder.path / "tmp");
-  if (isRoot) ASSERT_EQ(chown((folder.path / "tmp").c_str(), 65534, 65534), 0);
   const std::string environment = "-u XDG_DATA_HOME HOME=" + Quoted(home) + " TMPDIR=" + Quoted(folder.path / "tmp");
   ASSERT_EQ(installation.Run(environment, own, said, somebody), 0) << said;
   EXPECT_THAT(Read(installation.Manifest()), testing::HasSubstr(own.string() + "/bin/vellmoor"));
