@@ -5,6 +5,7 @@
 
 #include "drive/Driver.h"
 #include "engine/sdl/Folders.h"
+#include "support/ChildProcess.h"
 #include "support/VirtualDisplay.h"
 
 namespace vellmoor {
@@ -33,9 +34,10 @@ TEST(Program, AnswersBadInputWithOneLineAndAFailureStatus) {
     const std::string line =
         fmt::format("cd '{}' && export PATH='{}':\"$PATH\" SDL_AUDIODRIVER=dummy && {} --save-dir saves 2>said",
                     folder.path.string(), ProgramFolder().string(), command);
-    const int status = std::system(line.c_str());
-    EXPECT_THAT(WEXITSTATUS(status), testing::AnyOf(1, 2)) << command;
+    const int status = RunWithin(line, std::chrono::minutes(1));
     const std::string said = (std::stringstream() << std::ifstream(folder.path / "said").rdbuf()).str();
+    ASSERT_TRUE(WIFEXITED(status)) << command << " " << HowItEnded(status) << " and said:\n" << said;
+    EXPECT_THAT(WEXITSTATUS(status), testing::AnyOf(1, 2)) << command;
     EXPECT_THAT(said, testing::HasSubstr(message));
     EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
   }

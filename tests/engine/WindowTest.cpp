@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/ui/TextInput.h"
+#include "support/ChildProcess.h"
 #include "support/EngineTest.h"
 #include "support/VirtualDisplay.h"
 
@@ -34,8 +35,10 @@ Task Until(std::string what, std::function<bool()> done) {
 
 /// Does it with xdotool, and waits for the effect.
 Task Do(const char* command, std::function<bool()> done) {
-  EXPECT_EQ(std::system(("xdotool search --name 'Vellmoor test' " + std::string(command)).c_str()), 0) << command;
-  return Until(command, std::move(done));
+  const int status =
+      RunWithin("xdotool search --name 'Vellmoor test' " + std::string(command), std::chrono::seconds(20));
+  EXPECT_EQ(HowItEnded(status), "exited with 0") << command;
+  if (status == 0) co_await Until(command, std::move(done));
 }
 
 Task UseMouseAndKeyboard(Ref<Button> button, Ref<TextInput> field) {

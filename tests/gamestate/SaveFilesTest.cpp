@@ -6,6 +6,7 @@
 
 #include "events/system/SaveStore.h"
 #include "gamestate/GameDataTest.h"
+#include "support/ChildProcess.h"
 
 namespace vellmoor {
 namespace {
@@ -13,6 +14,8 @@ namespace {
 using std::filesystem::exists;
 using std::filesystem::perms;
 
+/// Far longer than a child process that saves needs.
+constexpr std::chrono::seconds kPatience(60);
 constexpr const char* kDamageLine = "<color=#FF0000>セーブデータが変更されているため";
 
 /// The first records of a slot still fit; a longer one is cut off in the middle of its write.
@@ -83,15 +86,15 @@ class SaveFiles : public GameDataTest {
 
   /// Runs `change` in a process that is killed before that file operation. False when it finished first.
   static bool KillAt(int operation, const std::function<void()>& change) {
-    const pid_t child = fork();
-    if (child == 0) {
+    ChildProcess child([&] {
       SaveStore::MayOperate = [&] { return operation-- > 0 || raise(SIGKILL) == 0; };
       change();
-      _exit(0);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    return WIFSIGNALED(status);
+    });
+    const bool hasEnded = child.Wait(kPatience);
+    if (hasEnded && (child.Status() == 0 || (WIFSIGNALED(child.Status()) && WTERMSIG(child.Status()) == SIGKILL)))
+      return child.Status() != 0;
+    throw std::runtime_error(fmt::format("the change to be killed before file operation {} {}", operation,
+                                         hasEnded ? child.HowItEnded() : "did not end"));
   }
 };
 
@@ -227,16 +230,15 @@ TEST_F(SaveFiles, SurviveADiskThatIsReallyFullOrUnwritable) {
     SaveVersion(1);
     Play(2);
     // The trouble cannot be undone, so a child process suffers it.
-    const pid_t child = fork();
-    if (child == 0) {
+    ChildProcess child([&] {
       cause();
       const bool isRefused = !data->SaveGameData(true, SLOT, ALL) && driver.log.Contains(reason);
       _exit(isRefused && data->UserGold() == 2 && LoadVersions() == Whole(1) ? EXIT_SUCCESS : EXIT_FAILURE);
-    }
-    int status = -1;
-    waitpid(child, &status, 0);
+    });
+    const bool hasEnded = child.Wait(kPatience);
     permissions(SaveFolder::path, perms::owner_all);
-    EXPECT_EQ(status, 0) << reason;
+    ASSERT_TRUE(hasEnded) << reason << ": the saving child did not end";
+    EXPECT_EQ(child.HowItEnded(), "exited with 0") << reason;
     EXPECT_EQ(LoadVersions(), Whole(1));
     SaveVersion(2);
     EXPECT_EQ(LoadVersions(), Whole(2));

@@ -15,7 +15,12 @@ ChildProcess::ChildProcess(const std::function<void()>& body) {
   pid = fork();
   if (pid < 0) throw std::system_error(errno, std::generic_category(), "cannot start a process");
   if (pid == 0) {
-    body();
+    // An exception must not climb into the copy of the test's own stack.
+    try {
+      body();
+    } catch (...) {
+      _exit(EXIT_FAILURE);
+    }
     _exit(EXIT_SUCCESS);
   }
 }
@@ -23,7 +28,17 @@ ChildProcess::ChildProcess(const std::function<void()>& body) {
 ChildProcess::~ChildProcess() { Stop(); }
 
 bool ChildProcess::HasEnded() {
-  if (!hasEnded && waitpid(pid, &status, WNOHANG) == pid) hasEnded = true;
+  while (!hasEnded) {
+    const pid_t ended = waitpid(pid, &status, WNOHANG);
+    if (ended == pid) {
+      hasEnded = true;
+    } else if (ended < 0 && errno != EINTR) {
+      hasEnded = isLost = true;
+      status = -1;
+    } else if (ended == 0) {
+      break;
+    }
+  }
   return hasEnded;
 }
 
@@ -48,12 +63,19 @@ int ChildProcess::Stop(std::chrono::milliseconds grace) {
 
 std::string ChildProcess::HowItEnded() const {
   if (!hasEnded) return "still running";
+  if (isLost) return "was waited for elsewhere";
+  return vellmoor::HowItEnded(status);
+}
+
+std::string HowItEnded(int status) {
   if (WIFSIGNALED(status)) return "ended by signal " + std::to_string(WTERMSIG(status));
-  return "exited with " + std::to_string(WEXITSTATUS(status));
+  if (WIFEXITED(status)) return "exited with " + std::to_string(WEXITSTATUS(status));
+  return "has the wait status " + std::to_string(status);
 }
 
 int RunWithin(const std::string& command, std::chrono::seconds patience) {
-  // In a process group of its own, so that what the command started goes with it.
+  // In a process group of its own, so that what the command started goes with it. Both set it, so that it is set
+  // before either goes on.
   ChildProcess shell([&command] {
     setpgid(0, 0);
     execl("/bin/sh", "sh", "-c", command.c_str(), nullptr);
@@ -61,6 +83,7 @@ int RunWithin(const std::string& command, std::chrono::seconds patience) {
   });
   setpgid(shell.Pid(), shell.Pid());
   if (!shell.Wait(patience)) {
+    // Not yet waited for, the shell keeps its pid, and so the group's, from being taken by another.
     kill(-shell.Pid(), SIGKILL);
     shell.Stop();
   }

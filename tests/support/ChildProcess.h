@@ -9,9 +9,9 @@
 
 namespace vellmoor {
 
-/// Forks at construction; the child runs `body` and exits with 0 when it returns (`body` may exit or exec itself).
-/// A failed fork throws, so that no pid of another process is ever signalled. The destructor stops a child still
-/// running.
+/// Forks at construction; the child runs `body` and exits with 0 when it returns (`body` may exit or exec itself), or
+/// with 1 when it throws. A failed fork throws, so that no pid of another process is ever signalled. The destructor
+/// stops a child still running.
 class ChildProcess {
  public:
   explicit ChildProcess(const std::function<void()>& body);
@@ -25,7 +25,7 @@ class ChildProcess {
   bool Wait(std::chrono::milliseconds patience);
   /// Sends SIGTERM and, if it is still there after `grace`, SIGKILL. Gives the wait status.
   int Stop(std::chrono::milliseconds grace = std::chrono::seconds(5));
-  /// The wait status, once it has ended.
+  /// The wait status, once it has ended; -1, as from std::system, when something else waited for it.
   int Status() const { return status; }
   /// How it ended, in words: "exited with 3" or "ended by signal 9".
   std::string HowItEnded() const;
@@ -34,7 +34,12 @@ class ChildProcess {
   pid_t pid = -1;
   int status = 0;
   bool hasEnded = false;
+  /// Its pid may already be another process's.
+  bool isLost = false;
 };
+
+/// A wait status in words, as ChildProcess::HowItEnded gives it.
+std::string HowItEnded(int status);
 
 /// Runs `command` with `sh -c`, as std::system does, but ends it, and whatever it started that is still in its process
 /// group, with SIGKILL if it has not ended after `patience`. Gives the wait status; a command that ran out of time
