@@ -151,8 +151,10 @@ class Game {
           const std::string pathVariable = "PATH=" + (folder / "no-programs").string();
           const std::string display = std::string("DISPLAY=") + std::getenv("DISPLAY");
           const std::string runtime = std::string("XDG_RUNTIME_DIR=") + std::getenv("XDG_RUNTIME_DIR");
+          // Else the OpenGL driver keeps its shader cache in the home that the user database gives.
+          const std::string cache = std::string("XDG_CACHE_HOME=") + std::getenv("XDG_CACHE_HOME");
           const char* environment[] = {homeVariable.c_str(), pathVariable.c_str(), display.c_str(), runtime.c_str(),
-                                       "SDL_AUDIODRIVER=dummy", nullptr};
+                                       cache.c_str(), "SDL_AUDIODRIVER=dummy", nullptr};
           const int output = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
           if (output >= 0 && dup2(output, STDOUT_FILENO) >= 0 && dup2(output, STDERR_FILENO) >= 0 &&
               chdir(folder.c_str()) == 0)
