@@ -15,7 +15,8 @@ install(CODE [[
     set(folder "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/${destination}")
     cmake_path(ABSOLUTE_PATH folder)
     vellmoor_real_path("${folder}" folder)
-    while(NOT EXISTS "${folder}" AND NOT IS_SYMLINK "${folder}")
+    # Not EXISTS, which cannot see what this user may not read.
+    while(NOT IS_DIRECTORY "${folder}" AND NOT IS_SYMLINK "${folder}")
       list(APPEND vellmoor_new_folders "${folder}")
       cmake_path(GET folder PARENT_PATH folder)
     endwhile()
@@ -74,10 +75,10 @@ install(CODE [[
   list(JOIN installed "\n" installed)
   vellmoor_install_text("${installed}\n" "${CMAKE_INSTALL_PREFIX}/share/games/vellmoor" installed.txt)
   if(NOT CMAKE_INSTALL_COMPONENT)
-    # EXISTS cannot see a file that this user may not read.
+    # Not EXISTS, which cannot see a file that this user may not read.
     execute_process(COMMAND sh -c [=[test -e "$1" && ! test -w "$1"]=] - "${vellmoor_build_manifest}"
-      RESULT_VARIABLE writable)
-    if(NOT writable)
+      RESULT_VARIABLE unwritable_status)
+    if(unwritable_status EQUAL 0)
       message(STATUS "Replacing ${vellmoor_build_manifest}, which another user's installation left")
       file(REMOVE "${vellmoor_build_manifest}")
     endif()

@@ -115,6 +115,9 @@ endfunction()
 if(NOT "$ENV{DESTDIR}" STREQUAL "")
   return()
 endif()
+if(NOT IS_DIRECTORY "${vellmoor_data}")
+  message(FATAL_ERROR "vellmoor_data must name the build's data folder, not \"${vellmoor_data}\"")
+endif()
 
 # The save folders: the installing user's, found as the game finds it, and under sudo also that of the user who ran
 # sudo, whose home is the one the user database gives, since sudo gives HOME as root's.
