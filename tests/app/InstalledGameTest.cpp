@@ -67,7 +67,7 @@ std::vector<fs::path> Changes(const std::set<fs::path>& before, const std::set<f
 int Shell(const std::string& command, const fs::path& output, std::string& said) {
   const int status = RunWithin(command + " >" + Quoted(output) + " 2>&1", std::chrono::minutes(2));
   said = Read(output);
-  if (WIFSIGNALED(status)) said += "\n(ended by signal " + std::to_string(WTERMSIG(status)) + ")";
+  if (!WIFEXITED(status)) said += "\n(" + HowItEnded(status) + ")";
   return status;
 }
 
@@ -112,6 +112,14 @@ class Installation {
   TemporaryFolder folder;
 };
 
+/// The lines of `file`.
+std::vector<std::string> Lines(const fs::path& file) {
+  std::istringstream text(Read(file));
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(text, line);) lines.push_back(line);
+  return lines;
+}
+
 /// The list that the installation in `prefix` keeps of what it installed.
 fs::path ListOf(const fs::path& prefix) { return prefix / "share/games/vellmoor/installed.txt"; }
 
@@ -125,20 +133,25 @@ int Uninstall(const fs::path& prefix, const fs::path& output, std::string& said)
 /// Every file that the list in `prefix` names is there, each a regular file that every user may read, the program
 /// also run; and every folder in `top`, which holds the prefix, may be entered by every user.
 void ExpectReadableByEveryUser(const fs::path& prefix, const fs::path& top) {
-  std::istringstream list(Read(ListOf(prefix)));
-  int files = 0;
-  for (std::string file; std::getline(list, file); ++files) {
+  const std::vector<std::string> files = Lines(ListOf(prefix));
+  for (const std::string& file : files) {
     const fs::file_status status = fs::symlink_status(file);
     EXPECT_TRUE(fs::is_regular_file(status)) << file;
     const auto wanted = file == (prefix / "bin/vellmoor").string() ? fs::perms(0755) : fs::perms(0644);
     EXPECT_EQ(status.permissions(), wanted) << file;
   }
-  EXPECT_GT(files, 100);
+  EXPECT_GT(files.size(), 100u);
   for (const fs::directory_entry& entry : fs::recursive_directory_iterator(top)) {
     if (entry.is_directory() && !entry.is_symlink()) {
       EXPECT_EQ(entry.status().permissions(), fs::perms(0755)) << entry.path();
     }
   }
+}
+
+/// Once an installation in `prefix` is removed, only folders are left there, and what lies in `kept`, if given.
+void ExpectOnlyFoldersLeft(const fs::path& prefix, const fs::path& kept = {}) {
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(prefix))
+    EXPECT_TRUE(entry.is_directory() || (!kept.empty() && IsIn(entry.path(), kept))) << entry.path() << " is left";
 }
 
 /// The program, started in `folder` with no environment but the display's and `home`, nothing to run on the PATH, and
@@ -340,12 +353,9 @@ TEST(InstalledGame, KeepsItsFilesOutOfTheSaveFolderAndPlaysFromWhereItIsInstalle
   // Under umask 077, and with the folders above the prefix made by the installation too.
   ExpectReadableByEveryUser(prefix, home);
   // The list beside the data names what the build folder's does, and itself.
-  std::vector<std::string> listed, manifest;
-  for (auto [file, lines] : {std::pair{ListOf(prefix), &listed}, std::pair{installation.Manifest(), &manifest}}) {
-    std::istringstream text(Read(file));
-    for (std::string line; std::getline(text, line);) lines->push_back(line);
-    std::ranges::sort(*lines);
-  }
+  std::vector<std::string> listed = Lines(ListOf(prefix)), manifest = Lines(installation.Manifest());
+  std::ranges::sort(listed);
+  std::ranges::sort(manifest);
   EXPECT_EQ(listed, manifest);
   EXPECT_TRUE(std::ranges::binary_search(listed, ListOf(prefix).string()));
 
@@ -379,8 +389,7 @@ TEST(InstalledGame, KeepsItsFilesOutOfTheSaveFolderAndPlaysFromWhereItIsInstalle
 
   // Removed as the README says, it leaves the saves and nothing else.
   ASSERT_EQ(Uninstall(prefix, folder.path / "removed", said), 0) << said;
-  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(prefix))
-    EXPECT_TRUE(entry.is_directory() || IsIn(entry.path(), saves)) << entry.path() << " is left";
+  ExpectOnlyFoldersLeft(prefix, saves);
   EXPECT_TRUE(fs::exists(saves / "SD_ORIGINAL_1_0.sav"));
   EXPECT_THAT(Changes(buildFolder, BuildFolder()), testing::IsEmpty()) << "made by playing";
 }
@@ -416,12 +425,10 @@ TEST(InstalledGame, CanBeRemovedOnItsOwnBesideAnotherInstallationFromTheSameBuil
 
   // Removing the first leaves the second whole, and the other way round.
   ASSERT_EQ(Uninstall(everyone, folder.path / "removed", said), 0) << said;
-  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(everyone))
-    EXPECT_TRUE(entry.is_directory()) << entry.path() << " is left";
+  ExpectOnlyFoldersLeft(everyone);
   ExpectReadableByEveryUser(own, own);
   ASSERT_EQ(Uninstall(own, folder.path / "removed", said), 0) << said;
-  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(own))
-    EXPECT_TRUE(entry.is_directory()) << entry.path() << " is left";
+  ExpectOnlyFoldersLeft(own);
 }
 
 }  // namespace
