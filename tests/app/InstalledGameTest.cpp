@@ -13,6 +13,7 @@
 #include <regex>
 #include <set>
 #include <sstream>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -71,19 +72,52 @@ int Shell(const std::string& command, const fs::path& output, std::string& said)
   return status;
 }
 
-/// Whoever runs as `as`, a prefix such as "setpriv …" or nothing, can read the build and the installation's files.
-bool CanRead(const std::string& as) {
-  const std::string command = fmt::format("{} sh -c 'cat {} {} >/dev/null && ls {} >/dev/null' >/dev/null 2>&1", as,
-                                          Quoted(ProgramFolder() / "cmake_install.cmake"),
-                                          Quoted(VELLMOOR_INSTALL_GUARD), Quoted(ProgramFolder() / "data/Audio/"));
+/// Whoever runs as `as`, a prefix such as "setpriv …", can read every file in `folder`.
+bool CanRead(const std::string& as, const fs::path& folder) {
+  const std::string command = fmt::format("{} find {} -type f -exec cat {{}} + >/dev/null 2>&1", as, Quoted(folder));
   return RunWithin(command, std::chrono::seconds(30)) == 0;
 }
 
+/// The checkout that the build was made from.
+fs::path Checkout() { return fs::path(VELLMOOR_INSTALL_GUARD).parent_path().parent_path(); }
+
+/// Copies what `script` installs from the checkout, and the scripts it includes, into `copy`, made readable by every
+/// user, and gives the script with the copy's paths in place of the checkout's.
+std::string CopyWhatIsInstalled(std::string script, const fs::path& copy) {
+  static const std::regex quoted(R"re("(/[^"$]*)"|\[\[(/[^\]]*)\]\])re");
+  const std::string checkout = Checkout().string() + "/";
+  for (auto match = std::sregex_iterator(script.begin(), script.end(), quoted); match != std::sregex_iterator();
+       ++match) {
+    fs::path path = fs::path((*match)[1].matched ? (*match)[1].str() : (*match)[2].str()).lexically_normal();
+    if (!path.has_filename()) path = path.parent_path();
+    const fs::path relative = path.lexically_relative(Checkout());
+    if (!IsIn(path, Checkout()) || !fs::exists(path) || fs::exists(copy / relative)) continue;
+    fs::create_directories((copy / relative).parent_path());
+    // Through links, such as an Audio folder that leads to another build's.
+    fs::copy(path, copy / relative, fs::copy_options::recursive);
+    if (path.extension() == ".cmake") std::ofstream(copy / relative) << CopyWhatIsInstalled(Read(path), copy);
+  }
+  for (std::size_t at = script.find(checkout); at != std::string::npos; at = script.find(checkout, at + 1))
+    script.replace(at, checkout.size(), copy.string() + "/");
+  return script;
+}
+
+/// Makes every folder and file in `folder`, and it, readable by every user, keeping who may run a file.
+void LetEveryUserRead(const fs::path& folder) {
+  fs::permissions(folder, fs::perms(0755));
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
+    const bool runs = entry.is_directory() || (entry.status().permissions() & fs::perms::owner_exec) != fs::perms::none;
+    fs::permissions(entry.path(), fs::perms(runs ? 0755 : 0644));
+  }
+}
+
 /// The build's installation script, changed only to list what it installs in a folder of its own rather than in the
-/// build folder. Each installation runs under umask 077, as an administrator's strict one might be.
+/// build folder, and, if asked, to install from a copy that every user can read, so that another user can install
+/// from a build folder that they may not read. Each installation runs under umask 077, as an administrator's strict
+/// one might be.
 class Installation {
  public:
-  Installation() {
+  explicit Installation(bool fromCopy = false) {
     static const std::regex manifest(R"(file\(WRITE "[^"]*/\$\{CMAKE_INSTALL_MANIFEST\}")");
     static const std::regex noted(R"(set\(vellmoor_build_manifest \[\[[^\]]*\]\]\))");
     std::string script = Read(ProgramFolder() / "cmake_install.cmake");
@@ -94,7 +128,9 @@ class Installation {
     script = std::regex_replace(script, manifest, R"(file(WRITE "${manifest_folder}/${CMAKE_INSTALL_MANIFEST}")");
     script =
         std::regex_replace(script, noted, R"(set(vellmoor_build_manifest "${manifest_folder}/install_manifest.txt"))");
+    if (fromCopy) script = CopyWhatIsInstalled(script, folder.path / "copy");
     std::ofstream(folder.path / "install.cmake") << script;
+    if (fromCopy) LetEveryUserRead(folder.path);
   }
 
   /// Installs into `prefix` with `environment`, as `env` takes it, run as `as` (see CanRead), and gives what the
@@ -198,9 +234,10 @@ class Game {
 
 /// Clicks in the game's window, if it is there.
 void Click(int x, int y) {
-  const std::string command = fmt::format(
-      "timeout 10 xdotool search --name '^Vellmoor$' mousemove --window %1 {} {} click 1 >/dev/null 2>&1", x, y);
-  EXPECT_EQ(std::system(command.c_str()), 0);
+  const std::string command =
+      fmt::format("xdotool search --name '^Vellmoor$' mousemove --window %1 {} {} click 1 >/dev/null 2>&1", x, y);
+  const int status = RunWithin(command, std::chrono::seconds(10));
+  EXPECT_EQ(status, 0) << command << " " << HowItEnded(status);
 }
 
 /// The path with doubled slashes and a slash at the end taken out, as the installation shows it.
@@ -235,10 +272,27 @@ TEST(InstalledGame, RefusesAPrefixThatPutsTheSavesAtRisk) {
   fs::create_symlink(saves / "sounds", root / "audio-prefix/share/games/vellmoor/Audio");
   fs::create_directories(root / "fine-prefix/share/games/vellmoor");
   fs::create_symlink(root / "sounds", root / "fine-prefix/share/games/vellmoor/Audio");
+  // A program's folder that leads into a save folder, where a link in the program's place leads elsewhere: CMake
+  // replaces that link, so the program would be written among the saves. And files already in their places that lead
+  // into the saves, which CMake replaces as well, and so may be let through.
+  fs::create_directories(root / "xdg-linked/vellmoor");
+  fs::create_symlink(root / "elsewhere", root / "xdg-linked/vellmoor/vellmoor");
+  fs::create_directories(root / "linked-prefix");
+  fs::create_symlink(root / "xdg-linked/vellmoor", root / "linked-prefix/bin");
+  for (const char* file : {"bin/vellmoor", "share/applications/vellmoor.desktop", "share/games/vellmoor/installed.txt"}) {
+    fs::create_directories((root / "replaced-prefix" / file).parent_path());
+    fs::create_symlink(saves / "SD_COMMON_1.sav", root / "replaced-prefix" / file);
+  }
+  // A link whose target is relative, read from where the link is; a loop of links; and a DESTDIR that leads to the
+  // root folder.
+  fs::create_symlink("home/.local/share/vellmoor", root / "relative-saves");
+  fs::create_symlink("loop-b", root / "loop-a");
+  fs::create_symlink("loop-a", root / "loop-b");
+  fs::create_symlink("/", root / "to-root");
   // Under sudo, HOME is root's, while the saves at risk are also those of the user who ran sudo.
   const passwd* other = getpwuid(getuid() == 0 ? 65534 : 0);
   ASSERT_TRUE(other && fs::path(other->pw_dir).is_absolute());
-  const std::string otherSaves = Tidy(std::string(other->pw_dir) + "/.local/share/vellmoor");
+  const std::string otherHome = Tidy(other->pw_dir), otherSaves = otherHome + "/.local/share/vellmoor";
   const std::string underSudo = fmt::format("SUDO_UID={} SUDO_USER={}", other->pw_uid, other->pw_name);
 
   const std::string withHome = "-u XDG_DATA_HOME HOME=" + Quoted(home);
@@ -250,6 +304,8 @@ TEST(InstalledGame, RefusesAPrefixThatPutsTheSavesAtRisk) {
     std::string risk;
     /// The prefix that the refusal offers instead, if any.
     fs::path instead;
+    /// The prefix as the refusal names it, if not as given.
+    std::string named = {};
   };
   const std::string inSaves = " would lie in the save folder " + saves.string();
   const Case cases[] = {
@@ -289,8 +345,38 @@ TEST(InstalledGame, RefusesAPrefixThatPutsTheSavesAtRisk) {
        local},
       {"under sudo, the save folder of the user who ran it", withHome + " " + underSudo, otherSaves + "/games",
        " would lie in the save folder " + otherSaves, "/usr/local"},
+      {"a program's folder that leads into a save folder",
+       "HOME=" + Quoted(home) + " XDG_DATA_HOME=" + Quoted(root / "xdg-linked"), (root / "linked-prefix").string(),
+       (root / "linked-prefix/bin/vellmoor").string() + " (by a symbolic link, " +
+           (root / "xdg-linked/vellmoor/vellmoor").string() + ") would lie in the save folder " +
+           (root / "xdg-linked/vellmoor").string(),
+       local},
+      {"a link whose target is relative", withHome, (root / "relative-saves/games").string(),
+       "(by a symbolic link, " + (saves / "games/share/games/vellmoor").string() + ")" + inSaves, local},
+      {"a loop of links", withHome, (root / "loop-a/games").string(),
+       (root / "loop-a/games/share/games/vellmoor").string() + " leads through more than 40 symbolic links", local},
+      {"a DESTDIR that leads to the root folder", withHome + " DESTDIR=" + Quoted(root / "to-root"),
+       (saves / "games").string(),
+       "(by a symbolic link, " + (saves / "games/share/games/vellmoor").string() + ")" + inSaves, local,
+       (root / "to-root").string() + (saves / "games").string()},
+      {"an XDG_DATA_HOME that begins with ~, which the game ignores",
+       "HOME=" + Quoted(home) + " XDG_DATA_HOME='~/data'", saves.string(),
+       (saves / "share/games/vellmoor").string() + inSaves, local},
+      {"the saves of a game started without XDG_DATA_HOME",
+       "HOME=" + Quoted(home) + " XDG_DATA_HOME=" + Quoted(root / "data"), (saves / "games").string(),
+       (saves / "games/share/games/vellmoor").string() + inSaves, local},
+      {"under sudo, a prefix in the home of the user who ran it", withHome + " " + underSudo,
+       otherHome + "/data/vellmoor", " would lie in " + otherHome + ", the home of the user who ran sudo", "/usr/local"},
+      {"a prefix that the shell did not expand", withHome, "~/.local/share/vellmoor",
+       "the shell did not expand its \"~\"", saves},
+      {"a prefix with a line break", withHome, root.string() + "/new\nline", "may hold no line break", "",
+       root.string() + "/new\\nline"},
+      {"a prefix with a \";\"", withHome, root.string() + "/semi;colon", "may hold no line break, \";\"", ""},
+      {"a prefix with a backslash", withHome, root.string() + "/back\\slash", "or backslash", ""},
       {"the usual prefix", withHome, local.string(), "", ""},
       {"sounds that lead elsewhere", withHome, (root / "fine-prefix").string(), "", ""},
+      {"files in their places that lead into the saves", withHome, (root / "replaced-prefix").string(), "", ""},
+      {"a staged installation", withHome + " DESTDIR=" + Quoted(root / "stage"), (saves / "games").string(), "", ""},
       {"under sudo, a prefix for every user", withHome + " " + underSudo, (root / "every-user").string(), "", ""},
   };
   for (const Case& refused : cases) {
@@ -310,7 +396,8 @@ TEST(InstalledGame, RefusesAPrefixThatPutsTheSavesAtRisk) {
     EXPECT_NE(status, 0) << said;
     // The message, with the line breaks that CMake puts in it as spaces.
     const std::string message = std::regex_replace(said, std::regex(R"(\s+)"), " ");
-    EXPECT_THAT(message, testing::HasSubstr("Not installing into " + Tidy(refused.prefix) + ": "));
+    const std::string named = refused.named.empty() ? Tidy(refused.prefix) : refused.named;
+    EXPECT_THAT(message, testing::HasSubstr("Not installing into " + named + ": "));
     EXPECT_THAT(message, testing::HasSubstr(refused.risk));
     EXPECT_EQ(message.find("//"), std::string::npos) << said;
     if (refused.instead.empty()) {
@@ -322,12 +409,23 @@ TEST(InstalledGame, RefusesAPrefixThatPutsTheSavesAtRisk) {
   EXPECT_FALSE(fs::exists(nowhere.parent_path()));
   EXPECT_FALSE(fs::exists(saves));
 
-  // The installation asks the same before it installs anything.
-  const std::set<fs::path> before = Listing(root);
+  // Without the build's data folder, it cannot know what would be installed.
   std::string said;
-  EXPECT_NE(Installation().Run(withHome, saves / "games", said), 0) << said;
-  EXPECT_THAT(said, testing::HasSubstr("Not installing into " + (saves / "games").string()));
-  EXPECT_THAT(Changes(before, Listing(root)), testing::IsEmpty()) << said;
+  EXPECT_NE(Shell(fmt::format("env {} cmake -DCMAKE_INSTALL_PREFIX={} -P {}", withHome, Quoted(root / "games"),
+                              Quoted(VELLMOOR_INSTALL_GUARD)),
+                  root / "said", said),
+            0);
+  EXPECT_THAT(said, testing::HasSubstr("vellmoor_data must name the build's data folder")) << said;
+  fs::remove(root / "said");
+
+  // The installation asks the same before it installs anything, also where CMake would make a "~" the home.
+  const Installation installation;
+  for (const std::string& prefix : {(saves / "games").string(), std::string("~/.local/share/vellmoor")}) {
+    const std::set<fs::path> before = Listing(root);
+    EXPECT_NE(installation.Run(withHome, prefix, said), 0) << said;
+    EXPECT_THAT(said, testing::HasSubstr("Not installing into " + prefix));
+    EXPECT_THAT(Changes(before, Listing(root)), testing::IsEmpty()) << said;
+  }
 }
 
 // Installed as the README says, into ~/.local, where the saves are ~/.local/share/vellmoor, and removed so.
@@ -358,6 +456,15 @@ TEST(InstalledGame, KeepsItsFilesOutOfTheSaveFolderAndPlaysFromWhereItIsInstalle
   std::ranges::sort(manifest);
   EXPECT_EQ(listed, manifest);
   EXPECT_TRUE(std::ranges::binary_search(listed, ListOf(prefix).string()));
+  // Each of them is a path that the guard checks before anything is installed.
+  const std::string checking =
+      fmt::format("env -u XDG_DATA_HOME HOME={} cmake -DCMAKE_INSTALL_PREFIX={} -Dvellmoor_data={} "
+                  "-Dvellmoor_show_paths=ON -P {}",
+                  Quoted(home), Quoted(prefix), Quoted(ProgramFolder() / "data"), Quoted(VELLMOOR_INSTALL_GUARD));
+  ASSERT_EQ(Shell(checking, folder.path / "checked", said), 0) << said;
+  const std::vector<std::string> checkedLines = Lines(folder.path / "checked");
+  const std::set<std::string> checked(checkedLines.begin(), checkedLines.end());
+  for (const std::string& file : listed) EXPECT_TRUE(checked.contains(file)) << file << " is installed unchecked";
 
   {
     const VirtualDisplay display;
@@ -394,17 +501,81 @@ TEST(InstalledGame, KeepsItsFilesOutOfTheSaveFolderAndPlaysFromWhereItIsInstalle
   EXPECT_THAT(Changes(buildFolder, BuildFolder()), testing::IsEmpty()) << "made by playing";
 }
 
+/// A desktop entry's string as it reads, with the escapes of the entry's strings undone.
+std::string FromEntryString(const std::string& value) {
+  std::string text;
+  for (std::size_t at = 0; at < value.size(); ++at) {
+    if (value[at] != '\\' || at + 1 == value.size()) {
+      text += value[at];
+      continue;
+    }
+    const char escaped = value[++at];
+    text += escaped == 's' ? ' ' : escaped == 'n' ? '\n' : escaped == 't' ? '\t' : escaped == 'r' ? '\r' : escaped;
+  }
+  return text;
+}
+
+/// The program that an entry's Exec string runs, where that is one quoted argument and nothing else: within the
+/// quotes a backslash takes the next character as it is, and "%%" stands for "%". Nothing if it is not so written.
+std::string QuotedProgram(const std::string& exec) {
+  if (exec.size() < 2 || exec.front() != '"' || exec.back() != '"') return "";
+  std::string program;
+  for (std::size_t at = 1; at + 1 < exec.size(); ++at) {
+    const char next = exec[at + 1];
+    if (exec[at] == '\\' && at + 2 < exec.size() && std::string_view("\"`$\\").find(next) != std::string::npos) {
+      program += exec[++at];
+    } else if (exec[at] == '%' && next == '%') {
+      program += exec[++at];
+    } else if (std::string_view("\"`$\\%").find(exec[at]) == std::string::npos) {
+      program += exec[at];
+    } else {
+      return "";
+    }
+  }
+  return program;
+}
+
+/// The value of `key` in the desktop entry `entry`.
+std::string EntryValue(const fs::path& entry, const std::string& key) {
+  for (const std::string& line : Lines(entry)) {
+    if (line.starts_with(key + "=")) return line.substr(key.size() + 1);
+  }
+  return "";
+}
+
+// The desktop entry runs the installed program and shows its icon, however odd the prefix.
+TEST(InstalledGame, NamesTheProgramAndIconInTheDesktopEntryAsTheyAre) {
+  const TemporaryFolder folder;
+  const Installation installation;
+  for (const char* name : {"plain", "100% $fun", "a \"quoted\" `name`"}) {
+    SCOPED_TRACE(name);
+    const fs::path stage = folder.path / "stage", prefix = folder.path / name;
+    std::string said;
+    ASSERT_EQ(installation.Run("DESTDIR=" + Quoted(stage), prefix, said), 0) << said;
+    const fs::path entry = stage.string() + prefix.string() + "/share/applications/vellmoor.desktop";
+    EXPECT_EQ(Shell("desktop-file-validate " + Quoted(entry), folder.path / "validated", said), 0) << said;
+    EXPECT_EQ(said, "");
+    EXPECT_EQ(QuotedProgram(FromEntryString(EntryValue(entry, "Exec"))), (prefix / "bin/vellmoor").string())
+        << EntryValue(entry, "Exec");
+    EXPECT_EQ(FromEntryString(EntryValue(entry, "Icon")),
+              (prefix / "share/icons/hicolor/scalable/apps/vellmoor.svg").string());
+    fs::remove_all(stage);
+  }
+}
+
 // Installed for every user by root, and then by a user for themselves, from the one build folder: the first leaves
 // its list there, which the second may not write. Each is then removed on its own.
 TEST(InstalledGame, CanBeRemovedOnItsOwnBesideAnotherInstallationFromTheSameBuild) {
   const bool isRoot = getuid() == 0;
   // As root, the second installation is somebody else's; otherwise the first one's list is made read-only, which is
   // what another user's is to this one.
+  // That user may not be able to read the build, so it installs from a copy that it can.
   const std::string somebody = isRoot ? "setpriv --reuid=65534 --regid=65534 --clear-groups" : "";
-  if (isRoot && !CanRead(somebody)) GTEST_SKIP() << "user 65534 cannot read this build";
+  const Installation installation(isRoot);
+  if (isRoot && !CanRead(somebody, installation.Folder()))
+    GTEST_SKIP() << "user 65534 cannot reach the temporary folder " << installation.Folder();
   const TemporaryFolder folder;
   const fs::path everyone = folder.path / "usr/local", home = folder.path / "home", own = home / ".local";
-  const Installation installation;
   std::string said;
   ASSERT_EQ(installation.Run("-u XDG_DATA_HOME HOME=" + Quoted(folder.path / "root"), everyone, said), 0) << said;
   fs::create_directories(folder.path / "tmp");

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <poll.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -22,6 +23,9 @@ TEST(ChildProcess, IsKilledWhenItIgnoresTheRequestToStop) {
   pollfd ready{.fd = ends[0], .events = POLLIN};
   ASSERT_EQ(poll(&ready, 1, 10000), 1) << "the child never got ready";
   close(ends[0]);
+  // Until it has ended, its status is no exit, clean or not, which a caller might take for how it ended.
+  EXPECT_FALSE(WIFEXITED(stubborn.Status()) || WIFSIGNALED(stubborn.Status())) << stubborn.Status();
+  EXPECT_EQ(stubborn.HowItEnded(), "did not end");
 
   const auto start = std::chrono::steady_clock::now();
   stubborn.Stop(100ms);

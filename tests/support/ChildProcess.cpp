@@ -62,12 +62,12 @@ int ChildProcess::Stop(std::chrono::milliseconds grace) {
 }
 
 std::string ChildProcess::HowItEnded() const {
-  if (!hasEnded) return "still running";
   if (isLost) return "was waited for elsewhere";
   return vellmoor::HowItEnded(status);
 }
 
 std::string HowItEnded(int status) {
+  if (status == ChildProcess::kNotEnded) return "did not end";
   if (WIFSIGNALED(status)) return "ended by signal " + std::to_string(WTERMSIG(status));
   if (WIFEXITED(status)) return "exited with " + std::to_string(WEXITSTATUS(status));
   return "has the wait status " + std::to_string(status);

@@ -23,16 +23,21 @@ class ChildProcess {
   bool HasEnded();
   /// Whether it ends within `patience`.
   bool Wait(std::chrono::milliseconds patience);
-  /// Sends SIGTERM and, if it is still there after `grace`, SIGKILL. Gives the wait status.
+  /// Sends SIGTERM and, if it is still there after `grace`, SIGKILL. Gives the wait status, which is kNotEnded if even
+  /// SIGKILL did not end it.
   int Stop(std::chrono::milliseconds grace = std::chrono::seconds(5));
-  /// The wait status, once it has ended; -1, as from std::system, when something else waited for it.
+  /// The wait status once it has ended, and until then kNotEnded; -1, as from std::system, when something else waited
+  /// for it.
   int Status() const { return status; }
-  /// How it ended, in words: "exited with 3" or "ended by signal 9".
+  /// How it ended, in words: "exited with 3", "ended by signal 9" or "did not end".
   std::string HowItEnded() const;
+
+  /// A status that no ended process has, and that reads as neither an exit nor a signal.
+  static constexpr int kNotEnded = 0x7f;
 
  private:
   pid_t pid = -1;
-  int status = 0;
+  int status = kNotEnded;
   bool hasEnded = false;
   /// Its pid may already be another process's.
   bool isLost = false;
@@ -43,7 +48,7 @@ std::string HowItEnded(int status);
 
 /// Runs `command` with `sh -c`, as std::system does, but ends it, and whatever it started that is still in its process
 /// group, with SIGKILL if it has not ended after `patience`. Gives the wait status; a command that ran out of time
-/// reads as killed by signal 9.
+/// reads as killed by signal 9, and one that even that did not end as ChildProcess::kNotEnded.
 int RunWithin(const std::string& command, std::chrono::seconds patience);
 
 }  // namespace vellmoor
