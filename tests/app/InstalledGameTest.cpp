@@ -308,7 +308,7 @@ TEST(InstalledGame, RefusesAPrefixThatPutsTheSavesAtRisk) {
     std::string named = {};
   };
   const std::string inSaves = " would lie in the save folder " + saves.string();
-  const Case cases[] = {
+  std::vector<Case> cases = {
       {"a prefix in the save folder", withHome, (saves / "games").string(),
        (saves / "games/share/games/vellmoor").string() + inSaves, local},
       {"a prefix that leads into the save folder by a link", withHome, root.string() + "//share/vellmoor/",
@@ -369,6 +369,8 @@ TEST(InstalledGame, RefusesAPrefixThatPutsTheSavesAtRisk) {
        otherHome + "/data/vellmoor", " would lie in " + otherHome + ", the home of the user who ran sudo", "/usr/local"},
       {"a prefix that the shell did not expand", withHome, "~/.local/share/vellmoor",
        "the shell did not expand its \"~\"", saves},
+      {"a prefix that the shell did not expand into another's home", withHome, "~nobody/games",
+       "the shell did not expand its \"~\"", ""},
       {"a prefix with a line break", withHome, root.string() + "/new\nline", "may hold no line break", "",
        root.string() + "/new\\nline"},
       {"a prefix with a \";\"", withHome, root.string() + "/semi;colon", "may hold no line break, \";\"", ""},
@@ -378,7 +380,22 @@ TEST(InstalledGame, RefusesAPrefixThatPutsTheSavesAtRisk) {
       {"files in their places that lead into the saves", withHome, (root / "replaced-prefix").string(), "", ""},
       {"a staged installation", withHome + " DESTDIR=" + Quoted(root / "stage"), (saves / "games").string(), "", ""},
       {"under sudo, a prefix for every user", withHome + " " + underSudo, (root / "every-user").string(), "", ""},
+      {"a data home through a loop of links, which holds no saves",
+       "HOME=" + Quoted(home) + " XDG_DATA_HOME=" + Quoted(root / "loop-a"), local.string(), "", ""},
+      {"under sudo by a user that the user database does not know", withHome + " SUDO_UID=2147483646",
+       (root / "every-user").string(), "", ""},
   };
+  // A home that is the root folder would hold every prefix; some system users have one.
+  setpwent();
+  for (const passwd* entry = getpwent(); entry; entry = getpwent()) {
+    if (entry->pw_uid != getuid() && std::string_view(entry->pw_dir) == "/") {
+      cases.push_back({"under sudo by a user whose home is the root folder",
+                       withHome + " SUDO_UID=" + std::to_string(entry->pw_uid), (root / "every-user").string(), "",
+                       ""});
+      break;
+    }
+  }
+  endpwent();
   for (const Case& refused : cases) {
     SCOPED_TRACE(refused.what);
     const std::set<fs::path> before = Listing(root);
