@@ -7,7 +7,8 @@ set(vellmoor_program_path bin/vellmoor)
 set(vellmoor_icon_path share/icons/hicolor/scalable/apps/vellmoor.svg)
 set(vellmoor_entry_path share/applications/vellmoor.desktop)
 set(vellmoor_list_path share/games/vellmoor/installed.txt)
-set(vellmoor_installed_files ${vellmoor_program_path} ${vellmoor_icon_path} ${vellmoor_entry_path} ${vellmoor_list_path})
+set(vellmoor_installed_files
+  ${vellmoor_program_path} ${vellmoor_icon_path} ${vellmoor_entry_path} ${vellmoor_list_path})
 # The folder that takes the build's data folder, whose folders and files are installed as they are there.
 set(vellmoor_data_path share/games/vellmoor)
 

@@ -279,7 +279,8 @@ TEST(InstalledGame, RefusesAPrefixThatPutsTheSavesAtRisk) {
   fs::create_symlink(root / "elsewhere", root / "xdg-linked/vellmoor/vellmoor");
   fs::create_directories(root / "linked-prefix");
   fs::create_symlink(root / "xdg-linked/vellmoor", root / "linked-prefix/bin");
-  for (const char* file : {"bin/vellmoor", "share/applications/vellmoor.desktop", "share/games/vellmoor/installed.txt"}) {
+  for (const char* file :
+       {"bin/vellmoor", "share/applications/vellmoor.desktop", "share/games/vellmoor/installed.txt"}) {
     fs::create_directories((root / "replaced-prefix" / file).parent_path());
     fs::create_symlink(saves / "SD_COMMON_1.sav", root / "replaced-prefix" / file);
   }
@@ -366,7 +367,8 @@ TEST(InstalledGame, RefusesAPrefixThatPutsTheSavesAtRisk) {
        "HOME=" + Quoted(home) + " XDG_DATA_HOME=" + Quoted(root / "data"), (saves / "games").string(),
        (saves / "games/share/games/vellmoor").string() + inSaves, local},
       {"under sudo, a prefix in the home of the user who ran it", withHome + " " + underSudo,
-       otherHome + "/data/vellmoor", " would lie in " + otherHome + ", the home of the user who ran sudo", "/usr/local"},
+       otherHome + "/data/vellmoor", " would lie in " + otherHome + ", the home of the user who ran sudo",
+       "/usr/local"},
       {"a prefix that the shell did not expand", withHome, "~/.local/share/vellmoor",
        "the shell did not expand its \"~\"", saves},
       {"a prefix that the shell did not expand into another's home", withHome, "~nobody/games",
