@@ -81,8 +81,8 @@ bool CanRead(const std::string& as, const fs::path& folder) {
 /// The checkout that the build was made from.
 fs::path Checkout() { return fs::path(VELLMOOR_INSTALL_GUARD).parent_path().parent_path(); }
 
-/// Copies what `script` installs from the checkout, and the scripts it includes, into `copy`, made readable by every
-/// user, and gives the script with the copy's paths in place of the checkout's.
+/// Copies what `script` installs from the checkout, and the scripts it includes, into `copy`, where they lie as in the
+/// checkout, and gives the script with the copy's paths in place of the checkout's.
 std::string CopyWhatIsInstalled(std::string script, const fs::path& copy) {
   static const std::regex quoted(R"re("(/[^"$]*)"|\[\[(/[^\]]*)\]\])re");
   const std::string checkout = Checkout().string() + "/";
@@ -97,8 +97,9 @@ std::string CopyWhatIsInstalled(std::string script, const fs::path& copy) {
     fs::copy(path, copy / relative, fs::copy_options::recursive);
     if (path.extension() == ".cmake") std::ofstream(copy / relative) << CopyWhatIsInstalled(Read(path), copy);
   }
-  for (std::size_t at = script.find(checkout); at != std::string::npos; at = script.find(checkout, at + 1))
-    script.replace(at, checkout.size(), copy.string() + "/");
+  const std::string copied = copy.string() + "/";
+  for (std::size_t at = script.find(checkout); at != std::string::npos; at = script.find(checkout, at + copied.size()))
+    script.replace(at, checkout.size(), copied);
   return script;
 }
 
