@@ -264,27 +264,23 @@ TEST(InstalledGame, RefusesAPrefixThatPutsTheSavesAtRisk) {
   // Links whose ".." leads elsewhere than the text says: into the saves, and to a data home beside the one written.
   fs::create_symlink(saves / "deep", root / "deep-saves");
   fs::create_symlink(root / "real/inner", root / "away");
+  // Makes the symbolic link `at`, and the folders it lies in, leading to `target`.
+  const auto link = [](const fs::path& target, const fs::path& at) {
+    fs::create_directories(at.parent_path());
+    fs::create_symlink(target, at);
+  };
   // Save folders that are, by a link, where the program and the desktop entry go, and sounds that lead into them.
-  fs::create_directories(root / "xdg-bin");
-  fs::create_symlink(root / "bin-prefix/bin", root / "xdg-bin/vellmoor");
-  fs::create_directories(root / "xdg-apps");
-  fs::create_symlink(root / "apps-prefix/share/applications", root / "xdg-apps/vellmoor");
-  fs::create_directories(root / "audio-prefix/share/games/vellmoor");
-  fs::create_symlink(saves / "sounds", root / "audio-prefix/share/games/vellmoor/Audio");
-  fs::create_directories(root / "fine-prefix/share/games/vellmoor");
-  fs::create_symlink(root / "sounds", root / "fine-prefix/share/games/vellmoor/Audio");
+  link(root / "bin-prefix/bin", root / "xdg-bin/vellmoor");
+  link(root / "apps-prefix/share/applications", root / "xdg-apps/vellmoor");
+  link(saves / "sounds", root / "audio-prefix/share/games/vellmoor/Audio");
+  link(root / "sounds", root / "fine-prefix/share/games/vellmoor/Audio");
   // A program's folder that leads into a save folder, where a link in the program's place leads elsewhere: CMake
   // replaces that link, so the program would be written among the saves. And files already in their places that lead
   // into the saves, which CMake replaces as well, and so may be let through.
-  fs::create_directories(root / "xdg-linked/vellmoor");
-  fs::create_symlink(root / "elsewhere", root / "xdg-linked/vellmoor/vellmoor");
-  fs::create_directories(root / "linked-prefix");
-  fs::create_symlink(root / "xdg-linked/vellmoor", root / "linked-prefix/bin");
-  for (const char* file :
-       {"bin/vellmoor", "share/applications/vellmoor.desktop", "share/games/vellmoor/installed.txt"}) {
-    fs::create_directories((root / "replaced-prefix" / file).parent_path());
-    fs::create_symlink(saves / "SD_COMMON_1.sav", root / "replaced-prefix" / file);
-  }
+  link(root / "elsewhere", root / "xdg-linked/vellmoor/vellmoor");
+  link(root / "xdg-linked/vellmoor", root / "linked-prefix/bin");
+  for (const char* file : {"bin/vellmoor", "share/applications/vellmoor.desktop", "share/games/vellmoor/installed.txt"})
+    link(saves / "SD_COMMON_1.sav", root / "replaced-prefix" / file);
   // A link whose target is relative, read from where the link is; a loop of links; and a DESTDIR that leads to the
   // root folder.
   fs::create_symlink("home/.local/share/vellmoor", root / "relative-saves");
