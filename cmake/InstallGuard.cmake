@@ -177,7 +177,7 @@ elseif(vellmoor_has_home)
   vellmoor_real_path("${vellmoor_home}/.local" vellmoor_usual)
 endif()
 
-if(vellmoor_saves OR vellmoor_sudo_home)
+if(vellmoor_saves)
   # What the installation makes and writes, the data folder first.
   set(vellmoor_folders ${vellmoor_data_path})
   set(vellmoor_files ${vellmoor_installed_files})

@@ -93,8 +93,8 @@ class SaveFiles : public GameDataTest {
     const bool hasEnded = child.Wait(kPatience);
     if (hasEnded && (child.Status() == 0 || (WIFSIGNALED(child.Status()) && WTERMSIG(child.Status()) == SIGKILL)))
       return child.Status() != 0;
-    throw std::runtime_error(fmt::format("the change to be killed before file operation {} {}", operation,
-                                         hasEnded ? child.HowItEnded() : "did not end"));
+    throw std::runtime_error(
+        fmt::format("the change to be killed before file operation {} {}", operation, child.HowItEnded()));
   }
 };
 
