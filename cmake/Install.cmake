@@ -107,8 +107,8 @@ install(CODE [[
   endif()
 ]])
 install(CODE [[
-  if(vellmoor_new_folders)
-    file(CHMOD ${vellmoor_new_folders} PERMISSIONS
+  foreach(folder IN LISTS vellmoor_new_folders)
+    file(CHMOD "${folder}" PERMISSIONS
       OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
-  endif()
+  endforeach()
 ]])

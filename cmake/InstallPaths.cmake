@@ -34,8 +34,12 @@ endfunction()
 # in the real folder reached so far, a symbolic link's target takes its place (whether or not it exists), a relative
 # target read from the link's own folder, and ".." goes up from the real folder. A name that does not exist yet will be
 # made as a folder of its own. Nothing, where the way leads through more than 40 links, as the kernel would refuse it.
+# Given a third variable, it is set to how many links were followed.
 function(vellmoor_real_path path result)
   set(${result} "" PARENT_SCOPE)
+  if(ARGC GREATER 2)
+    set(${ARGV2} 0 PARENT_SCOPE)
+  endif()
   set(reached "")
   set(rest "${path}")
   set(links 0)
@@ -66,6 +70,9 @@ function(vellmoor_real_path path result)
     set(reached "/")
   endif()
   set(${result} "${reached}" PARENT_SCOPE)
+  if(ARGC GREATER 2)
+    set(${ARGV2} ${links} PARENT_SCOPE)
+  endif()
 endfunction()
 
 # Whether the real PATH is the real FOLDER or lies in it.

@@ -1,6 +1,6 @@
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <fcntl.h>
 #include <pwd.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -66,7 +66,7 @@ std::vector<fs::path> Changes(const std::set<fs::path>& before, const std::set<f
 
 /// Runs `command` in the shell, within two minutes, and gives its status. What it said is in `said`.
 int Shell(const std::string& command, const fs::path& output, std::string& said) {
-  const int status = RunWithin(command + " >" + Quoted(output) + " 2>&1", std::chrono::minutes(2));
+  const int status = RunWithin("(" + command + ") >" + Quoted(output) + " 2>&1", std::chrono::minutes(2));
   said = Read(output);
   if (!WIFEXITED(status)) said += "\n(" + HowItEnded(status) + ")";
   return status;
@@ -203,8 +203,8 @@ class Game {
           const std::string runtime = std::string("XDG_RUNTIME_DIR=") + std::getenv("XDG_RUNTIME_DIR");
           // Else the OpenGL driver keeps its shader cache in the home that the user database gives.
           const std::string cache = std::string("XDG_CACHE_HOME=") + std::getenv("XDG_CACHE_HOME");
-          const char* environment[] = {homeVariable.c_str(), pathVariable.c_str(), display.c_str(), runtime.c_str(),
-                                       cache.c_str(), "SDL_AUDIODRIVER=dummy", nullptr};
+          const char* environment[] = {homeVariable.c_str(), pathVariable.c_str(),    display.c_str(), runtime.c_str(),
+                                       cache.c_str(),        "SDL_AUDIODRIVER=dummy", nullptr};
           const int output = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
           if (output >= 0 && dup2(output, STDOUT_FILENO) >= 0 && dup2(output, STDERR_FILENO) >= 0 &&
               chdir(folder.c_str()) == 0)
@@ -216,7 +216,8 @@ class Game {
   int Stop() { return process.Stop(std::chrono::seconds(10)); }
 
   /// Whether it writes `file` within two minutes, while it runs, doing `meanwhile` every so often.
-  bool Writes(const fs::path& file, const std::function<void()>& meanwhile = [] {}) {
+  bool Writes(
+      const fs::path& file, const std::function<void()>& meanwhile = [] {}) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::minutes(2);
     while (!fs::exists(file) && !process.HasEnded() && std::chrono::steady_clock::now() < end) {
       meanwhile();
@@ -294,6 +295,39 @@ TEST(InstalledGame, RefusesAPrefixThatPutsTheSavesAtRisk) {
   const std::string underSudo = fmt::format("SUDO_UID={} SUDO_USER={}", other->pw_uid, other->pw_name);
 
   const std::string withHome = "-u XDG_DATA_HOME HOME=" + Quoted(home);
+  // Saves that are there: a player's, one behind a link into a folder whose name CMake would split, where a prefix
+  // leads too, and one in a data home whose name it would split.
+  const auto save = [](const fs::path& saveFolder) {
+    fs::create_directories(saveFolder);
+    std::ofstream(saveFolder / "SD_COMMON_1.sav") << "kept as it was";
+  };
+  const fs::path player = root / "player", playerSaves = player / ".local/share/vellmoor";
+  const std::string withPlayer = "-u XDG_DATA_HOME HOME=" + Quoted(player);
+  save(playerSaves);
+  const fs::path splitHome = root / "split-home", splitSaves = root / "x;y/share/games/vellmoor";
+  save(splitSaves);
+  link(splitSaves, splitHome / ".local/share/vellmoor");
+  fs::create_symlink("x;y", root / "into-split");
+  const fs::path splitDataHome = root / "d;e";
+  save(splitDataHome / "vellmoor");
+  fs::create_symlink(splitDataHome / "vellmoor", root / "into-split-data");
+  // Where files go, folders: by a link, the player's saves; by two links, the second relative, one of another's that
+  // only its group may enter; and one that is there.
+  link(playerSaves, root / "entry-prefix/share/applications/vellmoor.desktop");
+  fs::create_directories(root / "private");
+  fs::permissions(root / "private", fs::perms(0750));
+  fs::create_symlink("private", root / "to-private");
+  link("../../../../../to-private", root / "data-prefix/share/games/vellmoor/Maps/moor.tmx");
+  fs::create_directories(root / "folder-prefix/bin/vellmoor");
+  // Chains of links into the save folder: of 40, which the kernel follows, and of 41, which it does not.
+  for (const int length : {40, 41}) {
+    for (int at = 1; at <= length; ++at) {
+      fs::create_symlink(at == length ? saves : root / fmt::format("chain{}-{}", length, at + 1),
+                         root / fmt::format("chain{}-{}", length, at));
+    }
+  }
+  // Build data with a name that CMake would split.
+  fs::create_directories(root / "split-data/a;b");
   struct Case {
     const char* what;
     std::string environment;
@@ -304,8 +338,12 @@ TEST(InstalledGame, RefusesAPrefixThatPutsTheSavesAtRisk) {
     fs::path instead;
     /// The prefix as the refusal names it, if not as given.
     std::string named = {};
+    /// The build's data folder, if not this build's.
+    fs::path data = {};
   };
-  const std::string inSaves = " would lie in the save folder " + saves.string();
+  const std::string inSaves = " would lie in the save folder " + saves.string() +
+                              ", and the installation would write its files among the saves";
+  const std::string split = " holds a \";\" or a line break, which CMake cannot install through or check.";
   std::vector<Case> cases = {
       {"a prefix in the save folder", withHome, (saves / "games").string(),
        (saves / "games/share/games/vellmoor").string() + inSaves, local},
@@ -317,7 +355,8 @@ TEST(InstalledGame, RefusesAPrefixThatPutsTheSavesAtRisk) {
        "HOME=" + Quoted(home) + " XDG_DATA_HOME=" + Quoted(home.string() + "//.local/share/games/vellmoor/Saves/"),
        local.string(),
        "the save folder " + (local / "share/games/vellmoor/Saves/vellmoor").string() +
-           " would lie in the game's data folder " + (local / "share/games/vellmoor").string(),
+           " would lie in the game's data folder " + (local / "share/games/vellmoor").string() +
+           ", and removing the game would take the saves with it",
        ""},
       {"no home but the user database's", "-u HOME -u XDG_DATA_HOME", (root / "nowhere").string(),
        " would lie in the save folder " + userSaves, userLocal},
@@ -372,7 +411,43 @@ TEST(InstalledGame, RefusesAPrefixThatPutsTheSavesAtRisk) {
        "the shell did not expand its \"~\"", ""},
       {"a prefix with a line break", withHome, root.string() + "/new\nline", "may hold no line break", "",
        root.string() + "/new\\nline"},
-      {"a prefix with a \";\"", withHome, root.string() + "/semi;colon", "may hold no line break, \";\"", ""},
+      {"a prefix with a \";\"", withHome, root.string() + "/semi;colon", "may hold no \";\" or backslash", ""},
+      {"a prefix with a tab", withHome, root.string() + "/a\ttab", "may hold no line break, tab or other control", "",
+       root.string() + "/a\\ttab"},
+      {"a prefix with a \"%\"", withHome, (root / "100% fun").string(),
+       "may hold no \"%\", as desktops would not start the game from its desktop entry", ""},
+      {"a link to the save folder where the desktop entry goes", withPlayer, (root / "entry-prefix").string(),
+       (root / "entry-prefix/share/applications/vellmoor.desktop").string() + " (by a symbolic link, " +
+           playerSaves.string() + ") is a folder, where the installation would put a file: CMake would write into " +
+           "that folder and change its mode",
+       player / ".local"},
+      {"links to a folder of another's where a data file goes", withHome, (root / "data-prefix").string(),
+       (root / "data-prefix/share/games/vellmoor/Maps/moor.tmx").string() + " (by a symbolic link, " +
+           (root / "private").string() + ") is a folder",
+       local},
+      {"a folder where the program goes", withHome, (root / "folder-prefix").string(),
+       (root / "folder-prefix/bin/vellmoor").string() + " is a folder, where", local},
+      {"saves that lead into a folder with a \";\"", "-u XDG_DATA_HOME HOME=" + Quoted(splitHome),
+       (root / "into-split").string(),
+       "the save folder " + (splitHome / ".local/share/vellmoor").string() + " (by a symbolic link, " +
+           splitSaves.string() + ")" + split,
+       ""},
+      {"a data home with a \";\"", "HOME=" + Quoted(home) + " XDG_DATA_HOME=" + Quoted(splitDataHome),
+       (root / "into-split-data").string(), "XDG_DATA_HOME " + splitDataHome.string() + split, ""},
+      {"a home with a \";\"", "-u XDG_DATA_HOME HOME=" + Quoted(root / "h;me"), (root / "games").string(),
+       "the home folder " + (root / "h;me").string() + split, ""},
+      {"a DESTDIR with a \";\"", withHome + " DESTDIR=" + Quoted(root / "s;t"), (root / "games").string(),
+       "DESTDIR " + (root / "s;t").string() + split + " Stage it elsewhere.", ""},
+      {"build data with a \";\" in a name", withHome, (root / "games").string(),
+       "in the build's data, " + (root / "split-data/a;b").string() + split, "", "", root / "split-data"},
+      {"a prefix whose \"..\" follows no link", withHome, (local / "share/none/../vellmoor/games").string(),
+       (local / "share/none/../vellmoor/games/share/games/vellmoor").string() + inSaves, local},
+      {"a chain of 40 links", withHome, (root / "chain40-1/games").string(),
+       (root / "chain40-1/games/share/games/vellmoor").string() + " (by a symbolic link, " +
+           (saves / "games/share/games/vellmoor").string() + ")" + inSaves,
+       local},
+      {"a chain of 41 links", withHome, (root / "chain41-1/games").string(),
+       (root / "chain41-1/games/share/games/vellmoor").string() + " leads through more than 40 symbolic links", local},
       {"a prefix with a backslash", withHome, root.string() + "/back\\slash", "or backslash", ""},
       {"the usual prefix", withHome, local.string(), "", ""},
       {"sounds that lead elsewhere", withHome, (root / "fine-prefix").string(), "", ""},
@@ -399,10 +474,11 @@ TEST(InstalledGame, RefusesAPrefixThatPutsTheSavesAtRisk) {
     SCOPED_TRACE(refused.what);
     const std::set<fs::path> before = Listing(root);
     std::string said;
-    const int status = Shell(fmt::format("env {} cmake -DCMAKE_INSTALL_PREFIX={} -Dvellmoor_data={} -P {}",
-                                         refused.environment, Quoted(refused.prefix), Quoted(ProgramFolder() / "data"),
-                                         Quoted(VELLMOOR_INSTALL_GUARD)),
-                             root / "said", said);
+    const fs::path data = refused.data.empty() ? ProgramFolder() / "data" : refused.data;
+    const int status =
+        Shell(fmt::format("env {} cmake -DCMAKE_INSTALL_PREFIX={} -Dvellmoor_data={} -P {}", refused.environment,
+                          Quoted(refused.prefix), Quoted(data), Quoted(VELLMOOR_INSTALL_GUARD)),
+              root / "said", said);
     fs::remove(root / "said");
     EXPECT_THAT(Changes(before, Listing(root)), testing::IsEmpty()) << said;
     if (refused.risk.empty()) {
@@ -434,14 +510,57 @@ TEST(InstalledGame, RefusesAPrefixThatPutsTheSavesAtRisk) {
   EXPECT_THAT(said, testing::HasSubstr("vellmoor_data must name the build's data folder")) << said;
   fs::remove(root / "said");
 
-  // The installation asks the same before it installs anything, also where CMake would make a "~" the home.
+  // The installation asks the same before it installs anything, also where CMake would make a "~" the home. A folder
+  // where a file goes keeps its mode and stays empty, and the saves stay as they were, also once the README's lines
+  // have removed what was installed.
   const Installation installation;
-  for (const std::string& prefix : {(saves / "games").string(), std::string("~/.local/share/vellmoor")}) {
+  const std::vector<std::pair<std::string, std::string>> installations = {
+      {withHome, (saves / "games").string()},
+      {withHome, "~/.local/share/vellmoor"},
+      {withPlayer, (root / "entry-prefix").string()},
+      {withHome, (root / "data-prefix").string()},
+      {withHome, (root / "folder-prefix").string()},
+      {"-u XDG_DATA_HOME HOME=" + Quoted(splitHome), (root / "into-split").string()},
+      {"HOME=" + Quoted(home) + " XDG_DATA_HOME=" + Quoted(splitDataHome), (root / "into-split-data").string()},
+  };
+  for (const auto& [environment, prefix] : installations) {
+    SCOPED_TRACE(prefix);
     const std::set<fs::path> before = Listing(root);
-    EXPECT_NE(installation.Run(withHome, prefix, said), 0) << said;
+    EXPECT_NE(installation.Run(environment, prefix, said), 0) << said;
     EXPECT_THAT(said, testing::HasSubstr("Not installing into " + prefix));
     EXPECT_THAT(Changes(before, Listing(root)), testing::IsEmpty()) << said;
+    if (fs::path(prefix).is_absolute()) Uninstall(prefix, installation.Folder() / "removed", said);
+    EXPECT_THAT(Changes(before, Listing(root)), testing::IsEmpty()) << said;
   }
+  for (const fs::path& kept : {playerSaves, splitSaves, splitDataHome / "vellmoor"})
+    EXPECT_EQ(Read(kept / "SD_COMMON_1.sav"), "kept as it was") << kept;
+  EXPECT_EQ(fs::status(root / "private").permissions(), fs::perms(0750));
+  EXPECT_TRUE(fs::is_empty(root / "private"));
+}
+
+// Where the installing user cannot write the prefix, as only root can write /usr/local, both ways are offered at once.
+TEST(InstalledGame, RefusesAPrefixThatTheUserCannotWrite) {
+  const bool isRoot = getuid() == 0;
+  const std::string somebody = isRoot ? "setpriv --reuid=65534 --regid=65534 --clear-groups" : "";
+  if (!isRoot && access("/usr/local", W_OK) == 0) GTEST_SKIP() << "this user may write /usr/local";
+  const TemporaryFolder folder;
+  std::string said;
+  const std::string readable =
+      fmt::format("{} test -r {} -a -x {}", somebody, Quoted(VELLMOOR_INSTALL_GUARD), Quoted(ProgramFolder() / "data"));
+  if (isRoot && Shell(readable, folder.path / "said", said) != 0)
+    GTEST_SKIP() << "user 65534 cannot read the build, so cannot be the user who tries";
+  const passwd* user = getpwuid(isRoot ? 65534 : getuid());
+  const std::string name = user ? user->pw_name : "user " + std::to_string(getuid());
+  const int status = Shell(fmt::format("{} env -u XDG_DATA_HOME HOME={} cmake -DCMAKE_INSTALL_PREFIX=/usr/local "
+                                       "-Dvellmoor_data={} -P {}",
+                                       somebody, Quoted(folder.path / "home"), Quoted(ProgramFolder() / "data"),
+                                       Quoted(VELLMOOR_INSTALL_GUARD)),
+                           folder.path / "said", said);
+  EXPECT_NE(status, 0) << said;
+  EXPECT_THAT(std::regex_replace(said, std::regex(R"(\s+)"), " "),
+              testing::HasSubstr("Not installing into /usr/local: " + name +
+                                 " cannot write /usr/local. Install it for yourself with --prefix ~/.local, or for "
+                                 "every user with sudo."));
 }
 
 // Installed as the README says, into ~/.local, where the saves are ~/.local/share/vellmoor, and removed so.
@@ -563,7 +682,7 @@ std::string EntryValue(const fs::path& entry, const std::string& key) {
 TEST(InstalledGame, NamesTheProgramAndIconInTheDesktopEntryAsTheyAre) {
   const TemporaryFolder folder;
   const Installation installation;
-  for (const char* name : {"plain", "100% $fun", "a \"quoted\" `name`"}) {
+  for (const char* name : {"plain", "a $fun one", "a \"quoted\" `name`"}) {
     SCOPED_TRACE(name);
     const fs::path stage = folder.path / "stage", prefix = folder.path / name;
     std::string said;
