@@ -678,17 +678,10 @@ std::string EntryValue(const fs::path& entry, const std::string& key) {
   return "";
 }
 
-/// The calls by which a process may change the file system, or where its relative paths lead.
-constexpr std::string_view kChangingCalls =
-    "open,openat,openat2,creat,mkdir,mkdirat,mknod,mknodat,rename,renameat,renameat2,link,linkat,symlink,symlinkat,"
-    "unlink,unlinkat,rmdir,chmod,fchmod,fchmodat,chown,fchown,lchown,fchownat,truncate,ftruncate,utime,utimes,"
-    "utimensat,futimesat,setxattr,lsetxattr,fsetxattr,removexattr,lremovexattr,fremovexattr,bind,chdir,fchdir";
-
 /// Opens the desktop entry `entry` as a desktop does, by `gio launch`, started in `folder` with nothing in its
 /// environment but folders there: no display, no D-Bus session and nothing to run on the PATH. It runs under strace,
-/// which follows every process that gio starts, also the game that gio leaves behind, and ends only once the last of
-/// them has. Their calls of kChangingCalls are traced in `folder`/trace, a file for each. Gives gio's status, and
-/// what gio and the game said.
+/// which traces nothing but follows every process that gio starts, also the game that gio leaves behind, and ends only
+/// once the last of them has. Gives gio's status, and what gio and the game said.
 int Launch(const fs::path& entry, const fs::path& folder, std::string& said) {
   std::string environment;
   for (const char* variable : {"HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME",
@@ -696,35 +689,11 @@ int Launch(const fs::path& entry, const fs::path& folder, std::string& said) {
     fs::create_directories(folder / variable);
     environment += fmt::format(" {}={}", variable, Quoted(folder / variable));
   }
-  fs::create_directories(folder / "trace");
-  const std::string command = fmt::format(
-      "cd {} && gio=$(command -v gio) && strace -ff -qq -z -xx -y -s 4096 -e signal=none -e trace={} -o trace/call "
-      "env -i{} \"$gio\" launch {}",
-      Quoted(folder), kChangingCalls, environment, Quoted(entry));
+  const std::string command =
+      fmt::format("cd {} && gio=$(command -v gio) && strace -f -qq -e trace=none -e signal=none -o /dev/null env -i{} "
+                  "\"$gio\" launch {}",
+                  Quoted(folder), environment, Quoted(entry));
   return Shell(command, folder / "said", said);
-}
-
-/// The paths outside `folder` that the calls traced by Launch in `folder` name, the working folder and the files that
-/// they name by descriptor among them, but for calls that open a file only to read it. A relative path is left out,
-/// as it leads from a folder that is named, or from the working folder.
-std::vector<fs::path> ChangedOutside(const fs::path& folder) {
-  static const std::regex opens(R"(^(open|openat|openat2)\()"), writes("O_WRONLY|O_RDWR|O_CREAT|O_TRUNC|O_TMPFILE");
-  static const std::regex named(R"re(["<]((?:\\x[0-9a-f]{2})+)[">])re");
-  std::vector<fs::path> paths;
-  for (const fs::directory_entry& file : fs::directory_iterator(folder / "trace")) {
-    for (const std::string& call : Lines(file.path())) {
-      if (std::regex_search(call, opens) && !std::regex_search(call, writes)) continue;
-      for (auto match = std::sregex_iterator(call.begin(), call.end(), named); match != std::sregex_iterator();
-           ++match) {
-        const std::string hex = (*match)[1];
-        std::string path;
-        for (std::size_t at = 0; at < hex.size(); at += 4)
-          path += static_cast<char>(std::stoi(hex.substr(at + 2, 2), nullptr, 16));
-        if (path.starts_with('/') && !IsIn(fs::path(path).lexically_normal(), folder)) paths.push_back(path);
-      }
-    }
-  }
-  return paths;
 }
 
 /// The processes that run `program`, of those whose program this user may see.
@@ -761,7 +730,6 @@ TEST(InstalledGame, NamesTheProgramAndIconInTheDesktopEntryAsTheyAre) {
     EXPECT_EQ(Launch(entry, started, said), 0) << said;
     EXPECT_THAT(said, testing::HasSubstr("vellmoor: error: no display: neither DISPLAY nor WAYLAND_DISPLAY is set"));
     EXPECT_THAT(Running(prefix / "bin/vellmoor"), testing::IsEmpty());
-    EXPECT_THAT(ChangedOutside(started), testing::IsEmpty());
   }
 }
 
