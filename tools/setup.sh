@@ -80,6 +80,7 @@ build() {
   local preset=$1 target=$2 said status=0
   shift 2
   refuse_unwritable_build "$preset" || return 1
+  start_moved_build_afresh "$preset" || return 1
   said=$(cmake --preset "$preset" "$@" 2>&1) || status=$?
   if ((status)) || grep -q '^CMake ' <<<"$said"; then printf '%s\n' "$said" >&2; fi
   ((status == 0)) || return "$status"
@@ -93,14 +94,16 @@ build() {
 # refuse_unwritable_build PRESET: fails, saying what to do, where the build would have to write a folder or file that
 # this user may not. CMake would only say which file it could not open. The checkout gets the build folder and the
 # link to its compile commands. An installation made as root leaves its manifest behind, which the build never writes,
-# so that alone does not count. The build folder may be a link to one elsewhere, on another disk say, which is looked
-# into as the build would.
+# so that alone does not count, nor do the links that the build makes in its folder: it replaces them, never writes
+# through them, and the one to the plays leads into the checkout that the folder was made for, which may be gone. The
+# build folder may be a link to one elsewhere, on another disk say, which is looked into as the build would.
 refuse_unwritable_build() {
   local preset=$1 found place folder owner me
   ((EUID != 0)) || return 0
   if [[ -w . ]]; then
     found=$(find -H build \( -path 'build/*' ! -path "build/$preset" ! -path "build/$preset/*" \) -prune -o \
-      -path "build/$preset/install_manifest*.txt" -prune -o ! -writable -print -quit 2>/dev/null) || true
+      -path "build/$preset/install_manifest*.txt" -prune -o -path "build/$preset/*" -type l -prune -o \
+      ! -writable -print -quit 2>/dev/null) || true
     [[ $found ]] || return 0
     found=$PWD/$found place="build folder" folder=$PWD/build
     # Given a link, chown and rm -r act on the link alone unless its path ends in a slash.
@@ -132,6 +135,21 @@ cannot build here." >&2
   fi
   echo "and then run this again." >&2
   return 1
+}
+
+# start_moved_build_afresh PRESET: a checkout moved or copied along with its build folder brings a build made for
+# the old place, which CMake refuses, saying only that the folders differ. The folder holds nothing but what the build
+# makes, and the compiler cache makes most of that again quickly, so it is started afresh. CMake tells the folders
+# apart as files, not by their paths, and so does this: a checkout reached through a link is still the same one.
+start_moved_build_afresh() {
+  local cache=build/$1/CMakeCache.txt made_in made_for
+  [[ -f $cache ]] || return 0
+  made_in=$(sed -n 's/^CMAKE_CACHEFILE_DIR:INTERNAL=//p' "$cache")
+  made_for=$(sed -n 's/^CMAKE_HOME_DIRECTORY:INTERNAL=//p' "$cache")
+  [[ $made_in/CMakeCache.txt -ef $cache && $made_for -ef . ]] && return
+  echo "build/$1 was made for the checkout at $made_for; starting it afresh for this one."
+  # rm does not follow the links in it, so what they lead to in the other checkout is left alone.
+  rm -rf "build/$1"
 }
 
 # user_called UID: the name of the user with that number, or where the user database has none, "user UID".

@@ -15,7 +15,8 @@ work=$(mktemp -d)
 trap 'chmod -R u+w "$work"; rm -rf "$work"' EXIT
 chmod 755 "$work"
 checkout="$work/my games/it's vellmoor"
-mkdir -p "$work/bin" "$work/bin-sudo" "$work/bin-refusing-sudo" "$work/elsewhere" "$work/marks" "$work/tmp" "$checkout"
+mkdir -p "$work/bin" "$work/bin-sudo" "$work/bin-refusing-sudo" "$work/elsewhere" "$work/marks" "$work/tmp" \
+  "$checkout/tests/plays"
 cp "$1" "$work/setup.sh"
 failures=0
 
@@ -30,7 +31,18 @@ exit 0
 EOF
 printf '#!/bin/sh\n: >"%s/marks/sudo-ran"\nexec "$@"\n' "$work" >"$work/bin-sudo/sudo"
 printf '#!/bin/sh\necho "guest is not in the sudoers file." >&2\nexit 1\n' >"$work/bin-refusing-sudo/sudo"
-printf '#!/bin/sh\necho ran >>"%s/marks/cmake-ran"\n' "$work" >"$work/bin/cmake"
+# CMake refuses, as the real one does, a cache made in another folder, and makes one with the build's link to the plays.
+cat >"$work/bin/cmake" <<EOF
+#!/bin/sh
+cache=build/\$2/CMakeCache.txt
+if [ -e "\$cache" ]; then
+  made_in=\$(sed -n 's/^CMAKE_CACHEFILE_DIR:INTERNAL=//p' "\$cache")
+  [ "\$made_in/CMakeCache.txt" -ef "\$cache" ] || { echo "CMake Error: \$cache was created in \$made_in" >&2; exit 1; }
+fi
+mkdir -p "build/\$2" && ln -sfn "\$PWD/tests/plays" "build/\$2/plays" &&
+  printf 'CMAKE_CACHEFILE_DIR:INTERNAL=%s\nCMAKE_HOME_DIRECTORY:INTERNAL=%s\n' "\$PWD/build/\$2" "\$PWD" >"\$cache"
+echo ran >>"$work/marks/cmake-ran"
+EOF
 printf '#!/bin/sh\necho "ninja: no work to do."\n' >"$work/bin/ninja"
 chmod 755 "$work/bin/dpkg-query" "$work/bin/apt-get" "$work/bin-sudo/sudo" "$work/bin-refusing-sudo/sudo" \
   "$work/bin/cmake" "$work/bin/ninja"
@@ -205,6 +217,24 @@ $checkout/build/release/CMakeFiles, which is read-only."
   chmod 755 "$work/other disk/release/CMakeFiles"
   rm "$checkout/build"
   mv "$work/other disk" "$checkout/build"
+
+  # A checkout moved or copied with its build folder brings a build made for the old place, whose link to the plays
+  # leads there, and which is started afresh. The old place, if it is still there, is left as it was.
+  local made_for=$checkout checkout=$checkout how outside before
+  for how in mv "cp -a"; do
+    build_runs "a build folder to be moved by $how"
+    checkout=$work/moved
+    $how "$made_for" "$checkout"
+    outside=(find "$work" \( -path "$checkout" -o -path "$work/marks" \) -prune -o -printf '%p %C@\n')
+    before=$("${outside[@]}")
+    build_runs "a build folder moved by $how"
+    [[ $said == "build/release was made for the checkout at $made_for; starting it afresh for this one." ]] ||
+      fail "a build folder moved by $how: said"$'\n'"$said"
+    [[ $("${outside[@]}") == "$before" ]] || fail "a build folder moved by $how: changed what is outside the checkout"
+    [[ -e $made_for ]] || mv "$checkout" "$made_for"
+    rm -rf "$checkout" "$made_for/build"
+    checkout=$made_for
+  done
 
   # Nor can a checkout that cannot be written have a build folder made in it.
   rm -rf "$checkout/build"
