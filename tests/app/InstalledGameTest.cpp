@@ -287,6 +287,7 @@ TEST(InstalledGame, RefusesAPrefixThatPutsTheSavesAtRisk) {
   fs::create_symlink("home/.local/share/vellmoor", root / "relative-saves");
   fs::create_symlink("loop-b", root / "loop-a");
   fs::create_symlink("loop-a", root / "loop-b");
+  link(root / "loop-a", root / "loop-prefix/bin");
   fs::create_symlink("/", root / "to-root");
   // Under sudo, HOME is root's, while the saves at risk are also those of the user who ran sudo.
   const passwd* other = getpwuid(getuid() == 0 ? 65534 : 0);
@@ -432,6 +433,10 @@ TEST(InstalledGame, RefusesAPrefixThatPutsTheSavesAtRisk) {
        "the save folder " + (splitHome / ".local/share/vellmoor").string() + " (by a symbolic link, " +
            splitSaves.string() + ")" + split,
        ""},
+      {"a prefix that leads into a folder with a \";\"", withHome, (root / "into-split").string(),
+       (root / "into-split/share/games/vellmoor").string() + " (by a symbolic link, " +
+           (root / "x;y/share/games/vellmoor").string() + ")" + split,
+       local},
       {"a data home with a \";\"", "HOME=" + Quoted(home) + " XDG_DATA_HOME=" + Quoted(splitDataHome),
        (root / "into-split-data").string(), "XDG_DATA_HOME " + splitDataHome.string() + split, ""},
       {"a home with a \";\"", "-u XDG_DATA_HOME HOME=" + Quoted(root / "h;me"), (root / "games").string(),
@@ -442,6 +447,8 @@ TEST(InstalledGame, RefusesAPrefixThatPutsTheSavesAtRisk) {
        "in the build's data, " + (root / "split-data/a;b").string() + split, "", "", root / "split-data"},
       {"a prefix whose \"..\" follows no link", withHome, (local / "share/none/../vellmoor/games").string(),
        (local / "share/none/../vellmoor/games/share/games/vellmoor").string() + inSaves, local},
+      {"a program's folder in a loop of links", withHome, (root / "loop-prefix").string(),
+       (root / "loop-prefix/bin/vellmoor").string() + " leads through more than 40 symbolic links", local},
       {"a chain of 40 links", withHome, (root / "chain40-1/games").string(),
        (root / "chain40-1/games/share/games/vellmoor").string() + " (by a symbolic link, " +
            (saves / "games/share/games/vellmoor").string() + ")" + inSaves,
@@ -551,16 +558,23 @@ TEST(InstalledGame, RefusesAPrefixThatTheUserCannotWrite) {
     GTEST_SKIP() << "user 65534 cannot read the build, so cannot be the user who tries";
   const passwd* user = getpwuid(isRoot ? 65534 : getuid());
   const std::string name = user ? user->pw_name : "user " + std::to_string(getuid());
-  const int status = Shell(fmt::format("{} env -u XDG_DATA_HOME HOME={} cmake -DCMAKE_INSTALL_PREFIX=/usr/local "
-                                       "-Dvellmoor_data={} -P {}",
-                                       somebody, Quoted(folder.path / "home"), Quoted(ProgramFolder() / "data"),
-                                       Quoted(VELLMOOR_INSTALL_GUARD)),
-                           folder.path / "said", said);
-  EXPECT_NE(status, 0) << said;
-  EXPECT_THAT(std::regex_replace(said, std::regex(R"(\s+)"), " "),
-              testing::HasSubstr("Not installing into /usr/local: " + name +
-                                 " cannot write /usr/local. Install it for yourself with --prefix ~/.local, or for "
-                                 "every user with sudo."));
+  // Installed where it is used, or staged, where someone else installs it.
+  const std::pair<std::string, std::string> cases[] = {
+      {"",
+       "/usr/local: " + name +
+           " cannot write /usr/local. Install it for yourself with --prefix ~/.local, or for every user with sudo."},
+      {"DESTDIR=/usr", "/usr/usr/local: " + name + " cannot write /usr. Choose a place that you can write."},
+  };
+  for (const auto& [environment, refusal] : cases) {
+    const int status = Shell(fmt::format("{} env -u XDG_DATA_HOME HOME={} {} cmake -DCMAKE_INSTALL_PREFIX=/usr/local "
+                                         "-Dvellmoor_data={} -P {}",
+                                         somebody, Quoted(folder.path / "home"), environment,
+                                         Quoted(ProgramFolder() / "data"), Quoted(VELLMOOR_INSTALL_GUARD)),
+                             folder.path / "said", said);
+    EXPECT_NE(status, 0) << said;
+    EXPECT_THAT(std::regex_replace(said, std::regex(R"(\s+)"), " "),
+                testing::HasSubstr("Not installing into " + refusal));
+  }
 }
 
 // Installed as the README says, into ~/.local, where the saves are ~/.local/share/vellmoor, and removed so.
