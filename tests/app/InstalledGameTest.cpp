@@ -1,6 +1,6 @@
-#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <pwd.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -203,8 +203,8 @@ class Game {
           const std::string runtime = std::string("XDG_RUNTIME_DIR=") + std::getenv("XDG_RUNTIME_DIR");
           // Else the OpenGL driver keeps its shader cache in the home that the user database gives.
           const std::string cache = std::string("XDG_CACHE_HOME=") + std::getenv("XDG_CACHE_HOME");
-          const char* environment[] = {homeVariable.c_str(), pathVariable.c_str(),    display.c_str(), runtime.c_str(),
-                                       cache.c_str(),        "SDL_AUDIODRIVER=dummy", nullptr};
+          const char* environment[] = {homeVariable.c_str(), pathVariable.c_str(), display.c_str(), runtime.c_str(),
+                                       cache.c_str(), "SDL_AUDIODRIVER=dummy", nullptr};
           const int output = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
           if (output >= 0 && dup2(output, STDOUT_FILENO) >= 0 && dup2(output, STDERR_FILENO) >= 0 &&
               chdir(folder.c_str()) == 0)
@@ -216,8 +216,7 @@ class Game {
   int Stop() { return process.Stop(std::chrono::seconds(10)); }
 
   /// Whether it writes `file` within two minutes, while it runs, doing `meanwhile` every so often.
-  bool Writes(
-      const fs::path& file, const std::function<void()>& meanwhile = [] {}) {
+  bool Writes(const fs::path& file, const std::function<void()>& meanwhile = [] {}) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::minutes(2);
     while (!fs::exists(file) && !process.HasEnded() && std::chrono::steady_clock::now() < end) {
       meanwhile();
@@ -482,10 +481,10 @@ TEST(InstalledGame, RefusesAPrefixThatPutsTheSavesAtRisk) {
     const std::set<fs::path> before = Listing(root);
     std::string said;
     const fs::path data = refused.data.empty() ? ProgramFolder() / "data" : refused.data;
-    const int status =
-        Shell(fmt::format("env {} cmake -DCMAKE_INSTALL_PREFIX={} -Dvellmoor_data={} -P {}", refused.environment,
-                          Quoted(refused.prefix), Quoted(data), Quoted(VELLMOOR_INSTALL_GUARD)),
-              root / "said", said);
+    const int status = Shell(fmt::format("env {} cmake -DCMAKE_INSTALL_PREFIX={} -Dvellmoor_data={} -P {}",
+                                         refused.environment, Quoted(refused.prefix), Quoted(data),
+                                         Quoted(VELLMOOR_INSTALL_GUARD)),
+                             root / "said", said);
     fs::remove(root / "said");
     EXPECT_THAT(Changes(before, Listing(root)), testing::IsEmpty()) << said;
     if (refused.risk.empty()) {
