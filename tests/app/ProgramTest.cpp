@@ -25,7 +25,7 @@ TEST(Program, AnswersBadInputWithOneLineAndAFailureStatus) {
       {"vellmoor --data nowhere", "no data folder at nowhere"},
       {"vellmoor --data broken", "Scenes/LogoScene.yaml:2: unknown component 'Nonesuch'"},
       {"env -u DISPLAY vellmoor", "no display"},
-      {"env DISPLAY=:6553 vellmoor", "no display"},
+      {"env DISPLAY=:6553 vellmoor", "no display: cannot open the X display :6553 ("},
       {"vellmoor-drive wrong.play", "wrong.play:2:"},
       {"vellmoor-drive broken", "cannot read broken"},
       {"vellmoor-drive circle.play", "circle.play:1:"},

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <stdexcept>
+#include <string>
 #include <thread>
 #include <utility>
 
@@ -21,6 +22,21 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using Seconds = std::chrono::duration<double>;
 
+/// What the environment told the game to show itself on, as it was set, for a message that none of it could be
+/// opened: "the X display :1", say.
+std::string DisplaysTried() {
+  std::string tried;
+  const std::pair<const char*, const char*> settings[] = {{"SDL_VIDEODRIVER", "the video driver "},
+                                                          {"DISPLAY", "the X display "},
+                                                          {"WAYLAND_DISPLAY", "the Wayland display "}};
+  for (const auto& [variable, what] : settings) {
+    const char* value = SDL_getenv(variable);
+    if (!value) continue;
+    tried += (tried.empty() ? what : std::string(", nor ") + what) + (*value ? std::string(value) : "\"\"");
+  }
+  return tried;
+}
+
 std::shared_ptr<void> StartLibrary() {
   // Pictures come and go by the megabyte; given their own pages, they return to the system when they go.
   constexpr int kOwnPagesFrom = 256 * 1024;
@@ -36,7 +52,8 @@ std::shared_ptr<void> StartLibrary() {
   if (!hasDesktop && !SDL_getenv("SDL_VIDEODRIVER"))
     throw std::runtime_error("no display: neither DISPLAY nor WAYLAND_DISPLAY is set");
   SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
-  if (SDL_Init(SDL_INIT_VIDEO) != 0) throw std::runtime_error(std::string("no display: ") + SDL_GetError());
+  if (SDL_Init(SDL_INIT_VIDEO) != 0)
+    throw std::runtime_error("no display: cannot open " + DisplaysTried() + " (" + SDL_GetError() + ")");
   SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
   return {nullptr, [](void*) { SDL_Quit(); }};
 }
