@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <pwd.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -79,9 +80,9 @@ bool CanRead(const std::string& as, const fs::path& folder) {
 }
 
 /// A folder that is removed with all in it, also when the test is interrupted or killed: a process of its own, in a
-/// session of its own, waits for the end of a pipe that only the test holds to close, and then removes it. Given `as`
-/// (see CanRead), it is a folder that whoever runs so can enter, in the temporary folder if they can reach that, else
-/// in /tmp.
+/// session of its own, waits on a socket that only the test holds, and removes the folder once the test says that it
+/// has ended or is gone. Given `as` (see CanRead), it is a folder that whoever runs so can enter, in the temporary
+/// folder if they can reach that, else in /tmp.
 class SharedFolder {
  public:
   explicit SharedFolder(const std::string& as = "") {
@@ -93,12 +94,23 @@ class SharedFolder {
     path = pattern;
     if (!as.empty()) fs::permissions(path, fs::perms(0755));
     int ends[2];
-    if (pipe2(ends, O_CLOEXEC) != 0) {
+    if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0) {
       fs::remove(path);
-      throw std::runtime_error("cannot make a pipe");
+      throw std::runtime_error("cannot make a socket");
     }
-    // Closed to every other user first, so that nothing that they still run writes there again.
-    const char* const removal = R"(cat >/dev/null; chmod 700 -- "$1"; rm -rf -- "$1")";
+    // Where the test is gone without a word, the commands that it started may still write there for a while, each
+    // within its bound, so the folder is removed again for as long as it comes back.
+    const char* const removal = R"(
+      if read -r ended; then
+        rm -rf -- "$1"
+        exit
+      fi
+      absent=0 seconds=0
+      while [ "$absent" -lt 10 ] && [ "$seconds" -lt 150 ]; do
+        if [ -e "$1" ] || [ -L "$1" ]; then rm -rf -- "$1"; absent=0; else absent=$((absent + 1)); fi
+        seconds=$((seconds + 1))
+        sleep 1
+      done)";
     try {
       remover = std::make_unique<ChildProcess>([&] {
         const int nothing = open("/dev/null", O_WRONLY);
@@ -119,6 +131,7 @@ class SharedFolder {
   ~SharedFolder() {
     std::error_code ignored;
     fs::remove_all(path, ignored);
+    send(held, "ended\n", 6, MSG_NOSIGNAL);
     close(held);
     remover->Wait(std::chrono::seconds(10));
   }
