@@ -69,11 +69,9 @@ install(CODE [[
 # guard checked, so that uninstalling removes whatever part of the installation was made, however it ended. The files
 # outside the data folder come first, as uninstalling removes the data folder whole.
 install(CODE [[
-  set(vellmoor_listed "")
-  foreach(file IN LISTS vellmoor_files)
-    vellmoor_installed_path("${file}" listed written)
-    list(APPEND vellmoor_listed "${listed}")
-  endforeach()
+  vellmoor_installed_path("" listed written)
+  set(vellmoor_listed ${vellmoor_files})
+  list(TRANSFORM vellmoor_listed PREPEND "${listed}")
   list(JOIN vellmoor_listed "\n" vellmoor_list_text)
   vellmoor_install_text("${vellmoor_list_text}\n" ${vellmoor_list_path})
 ]])
