@@ -937,7 +937,10 @@ TEST(InstalledGame, IsRemovedAsTheReadmeSaysWhenCutShort) {
   const Installation installation;
   std::string said;
   const std::string environment = "-u XDG_DATA_HOME HOME=" + Quoted(home) + " TMPDIR=" + Quoted(temporary);
+  // The reader's end closing ends the installation by SIGPIPE, also where whatever started the tests ignores it.
+  const auto handling = std::signal(SIGPIPE, SIG_DFL);
   Shell(installation.Command(environment, prefix) + " | head -3", folder.path / "said", said);
+  std::signal(SIGPIPE, handling);
   const fs::path entry = prefix / "share/applications/vellmoor.desktop";
   ASSERT_TRUE(fs::exists(prefix / "bin/vellmoor")) << said;
   ASSERT_FALSE(fs::exists(entry)) << "the installation was not cut short: " << said;
