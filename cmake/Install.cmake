@@ -28,9 +28,9 @@ install(CODE [[
 ]])
 
 # Installed files are 644 and the program 755 whatever the umask, and so are the folders that the installation makes,
-# so that an installation for every user can be used by every user. CMake makes those folders by the umask, so they
-# are noted here, before anything is written, where they lie in truth, and given their mode once everything is
-# installed.
+# so that an installation for every user can be used by every user. CMake would make those folders by the umask, so
+# they are made here first, where they lie in truth, and given their mode at once, so that an installation cut short
+# leaves none that other users cannot enter.
 install(CODE [[
   set(vellmoor_new_folders "")
   set(destinations ${vellmoor_data_path})
@@ -48,6 +48,11 @@ install(CODE [[
       cmake_path(GET folder PARENT_PATH folder)
     endwhile()
   endforeach()
+  if(NOT vellmoor_new_folders STREQUAL "")
+    file(MAKE_DIRECTORY ${vellmoor_new_folders})
+    file(CHMOD ${vellmoor_new_folders} PERMISSIONS
+      OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+  endif()
 ]])
 
 # Installs TEXT as the file PATH under the prefix, listed with the installed files like any other. It is written
@@ -123,12 +128,6 @@ install(CODE [[
       file(REMOVE "${vellmoor_build_manifest}")
     endif()
   endif()
-]])
-install(CODE [[
-  foreach(folder IN LISTS vellmoor_new_folders)
-    file(CHMOD "${folder}" PERMISSIONS
-      OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
-  endforeach()
 ]])
 
 # The list written first names what CMake installed, no more and no less, or uninstalling would not remove the

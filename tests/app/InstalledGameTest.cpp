@@ -946,6 +946,10 @@ TEST(InstalledGame, IsRemovedAsTheReadmeSaysWhenCutShort) {
   ASSERT_FALSE(fs::exists(entry)) << "the installation was not cut short: " << said;
   EXPECT_THAT(Lines(ListOf(prefix)), testing::Contains(entry.string()));
   EXPECT_TRUE(fs::is_empty(temporary)) << "left in the temporary folder";
+  // The folders that it made, whose files another installation may still put there, can be entered by every user.
+  for (const char* made : {"bin", "share/applications", "share/games", "share/icons", "share/icons/hicolor",
+                           "share/icons/hicolor/scalable", "share/icons/hicolor/scalable/apps"})
+    EXPECT_EQ(fs::status(prefix / made).permissions(), fs::perms(0755)) << made;
 
   ASSERT_EQ(Uninstall(prefix, folder.path / "removed", said), 0) << said;
   ExpectOnlyFoldersLeft(prefix, saves);
