@@ -83,9 +83,9 @@ bool CanRead(const std::string& as, const fs::path& folder) {
 /// session of its own, waits on a socket that only the test holds, and removes the folder once the test says that it
 /// has ended or is gone. Given `as` (see CanRead), it is a folder that whoever runs so can enter, in the temporary
 /// folder if they can reach that, else in /tmp.
-class SharedFolder {
+class ReapedFolder {
  public:
-  explicit SharedFolder(const std::string& as = "") {
+  explicit ReapedFolder(const std::string& as = "") {
     fs::path parent = fs::temp_directory_path();
     if (!as.empty() && RunWithin(fmt::format("{} test -x {}", as, Quoted(parent)), std::chrono::seconds(30)) != 0)
       parent = "/tmp";
@@ -128,15 +128,15 @@ class SharedFolder {
     close(ends[0]);
     held = ends[1];
   }
-  ~SharedFolder() {
+  ~ReapedFolder() {
     std::error_code ignored;
     fs::remove_all(path, ignored);
     send(held, "ended\n", 6, MSG_NOSIGNAL);
     close(held);
     remover->Wait(std::chrono::seconds(10));
   }
-  SharedFolder(const SharedFolder&) = delete;
-  SharedFolder& operator=(const SharedFolder&) = delete;
+  ReapedFolder(const ReapedFolder&) = delete;
+  ReapedFolder& operator=(const ReapedFolder&) = delete;
 
   fs::path path;
 
@@ -219,7 +219,7 @@ class Installation {
   fs::path Manifest() const { return folder.path / "install_manifest.txt"; }
 
  private:
-  SharedFolder folder;
+  ReapedFolder folder;
 };
 
 /// The lines of `file`.
@@ -644,7 +644,7 @@ TEST(InstalledGame, RefusesAPrefixThatTheUserCannotWrite) {
   const bool isRoot = getuid() == 0;
   const std::string somebody = isRoot ? "setpriv --reuid=65534 --regid=65534 --clear-groups" : "";
   if (!isRoot && access("/usr/local", W_OK) == 0) GTEST_SKIP() << "this user may write /usr/local";
-  const SharedFolder folder(somebody);
+  const ReapedFolder folder(somebody);
   std::string said;
   const std::string readable =
       fmt::format("{} test -r {} -a -x {}", somebody, Quoted(VELLMOOR_INSTALL_GUARD), Quoted(ProgramFolder() / "data"));
@@ -673,7 +673,7 @@ TEST(InstalledGame, RefusesAPrefixThatTheUserCannotWrite) {
 
 // Installed as the README says, into ~/.local, where the saves are ~/.local/share/vellmoor, and removed so.
 TEST(InstalledGame, KeepsItsFilesOutOfTheSaveFolderAndPlaysFromWhereItIsInstalled) {
-  const TemporaryFolder folder;
+  const ReapedFolder folder;
   const fs::path home = folder.path / "home", prefix = home / ".local", saves = prefix / "share/vellmoor";
   fs::create_directories(folder.path / "elsewhere/no-programs");
   const std::set<fs::path> buildFolder = BuildFolder();
@@ -817,7 +817,7 @@ std::vector<std::string> Running(const fs::path& program) {
 // The desktop entry runs the installed program and shows its icon, however odd the prefix, and the desktop library
 // that most desktops read entries with starts the game from it.
 TEST(InstalledGame, NamesTheProgramAndIconInTheDesktopEntryAsTheyAre) {
-  const TemporaryFolder folder;
+  const ReapedFolder folder;
   const fs::path root = fs::canonical(folder.path);
   const Installation installation;
   for (const char* name : {"plain", "a $fun one", "a \"quoted\" `name`"}) {
@@ -852,7 +852,7 @@ TEST(InstalledGame, CanBeRemovedOnItsOwnBesideAnotherInstallationFromTheSameBuil
   const Installation installation(somebody);
   if (isRoot && !CanRead(somebody, installation.Folder()))
     GTEST_SKIP() << "user 65534 cannot read the copy in " << installation.Folder();
-  const SharedFolder folder(somebody);
+  const ReapedFolder folder(somebody);
   const fs::path everyone = folder.path / "usr/local", home = folder.path / "home", own = home / ".local";
   std::string said;
   ASSERT_EQ(installation.Run("-u XDG_DATA_HOME HOME=" + Quoted(folder.path / "root"), everyone, said), 0) << said;
@@ -883,7 +883,7 @@ TEST(InstalledGame, CanBeRemovedOnItsOwnBesideAnotherInstallationFromTheSameBuil
 // CMake reads from the working folder, it is installed, listed and named in its desktop entry where CMake puts it, and
 // writes nothing where it was started.
 TEST(InstalledGame, StagesAnInstallationForTheRootFolderOrARelativePrefixFromAnotherWorkingFolder) {
-  const TemporaryFolder folder;
+  const ReapedFolder folder;
   const fs::path root = fs::canonical(folder.path), work = root / "work", home = root / "home";
   const fs::path saves = home / ".local/share/vellmoor";
   fs::create_directories(work);
@@ -928,7 +928,7 @@ TEST(InstalledGame, StagesAnInstallationForTheRootFolderOrARelativePrefixFromAno
 // would install before it installed any of it, so the README's lines remove whatever part it made. It leaves nothing
 // in the temporary folder.
 TEST(InstalledGame, IsRemovedAsTheReadmeSaysWhenCutShort) {
-  const TemporaryFolder folder;
+  const ReapedFolder folder;
   const fs::path home = folder.path / "home", prefix = home / ".local", saves = prefix / "share/vellmoor";
   const fs::path temporary = folder.path / "tmp";
   Save(saves);
