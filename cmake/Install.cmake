@@ -10,9 +10,27 @@ install(CODE "include([[${PROJECT_SOURCE_DIR}/cmake/InstallPaths.cmake]])")
 install(CODE "set(vellmoor_data [[${VELLMOOR_DATA}]])")
 install(SCRIPT cmake/InstallGuard.cmake)
 
+# Where the installed PATH, relative to the prefix, lies: in LISTED as CMake lists it, and in WRITTEN where it is
+# written, under DESTDIR. CMake gives the prefix "/" as nothing, reads a relative prefix from the working folder, and
+# puts DESTDIR before the prefix so made absolute.
+install(CODE [[
+  function(vellmoor_installed_path path listed written)
+    set(prefix "${CMAKE_INSTALL_PREFIX}")
+    vellmoor_is_absolute("${prefix}" absolute)
+    if(NOT prefix STREQUAL "" AND NOT absolute)
+      set(prefix "${CMAKE_CURRENT_BINARY_DIR}/${prefix}")
+    endif()
+    set(${listed} "${prefix}/${path}" PARENT_SCOPE)
+    set(file "$ENV{DESTDIR}${prefix}/${path}")
+    cmake_path(ABSOLUTE_PATH file BASE_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}")
+    set(${written} "${file}" PARENT_SCOPE)
+  endfunction()
+]])
+
 # Installed files are 644 and the program 755 whatever the umask, and so are the folders that the installation makes,
-# so that an installation for every user can be used by every user. CMake makes those folders by the umask, so they
-# are noted here, where they lie in truth, and given their mode once everything is installed.
+# so that an installation for every user can be used by every user. CMake would make those folders by the umask, so
+# they are made here first, where they lie in truth, and given their mode at once, so that an installation cut short
+# leaves none that other users cannot enter.
 install(CODE [[
   set(vellmoor_new_folders "")
   set(destinations ${vellmoor_data_path})
@@ -21,8 +39,7 @@ install(CODE [[
     list(APPEND destinations "${destination}")
   endforeach()
   foreach(destination IN LISTS destinations)
-    set(folder "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/${destination}")
-    cmake_path(ABSOLUTE_PATH folder)
+    vellmoor_installed_path("${destination}" listed folder)
     vellmoor_real_path("${folder}" folder)
     # Not EXISTS, which cannot see what this user may not read. A staged folder that leads through too many links is
     # left to CMake to refuse.
@@ -31,6 +48,37 @@ install(CODE [[
       cmake_path(GET folder PARENT_PATH folder)
     endwhile()
   endforeach()
+  if(NOT vellmoor_new_folders STREQUAL "")
+    file(MAKE_DIRECTORY ${vellmoor_new_folders})
+    file(CHMOD ${vellmoor_new_folders} PERMISSIONS
+      OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+  endif()
+]])
+
+# Installs TEXT as the file PATH under the prefix, listed with the installed files like any other. It is written
+# where it goes, as a new file in place of whatever was there, so that nothing is written through it, and nothing is
+# left elsewhere when the installation stops halfway.
+install(CODE [[
+  function(vellmoor_install_text text path)
+    vellmoor_installed_path("${path}" listed file)
+    message(STATUS "Installing: ${file}")
+    file(REMOVE "${file}")
+    file(WRITE "${file}" "${text}")
+    file(CHMOD "${file}" PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
+    set(CMAKE_INSTALL_MANIFEST_FILES ${CMAKE_INSTALL_MANIFEST_FILES} "${listed}" PARENT_SCOPE)
+  endfunction()
+]])
+
+# Each installation keeps the list of what it installs beside its data, where uninstalling reads it, so that it can be
+# removed on its own, also once the build folder is gone. It is written whole before any other file, from what the
+# guard checked, so that uninstalling removes whatever part of the installation was made, however it ended. The files
+# outside the data folder come first, as uninstalling removes the data folder whole.
+install(CODE [[
+  vellmoor_installed_path("" listed written)
+  set(vellmoor_listed ${vellmoor_files})
+  list(TRANSFORM vellmoor_listed PREPEND "${listed}")
+  list(JOIN vellmoor_listed "\n" vellmoor_list_text)
+  vellmoor_install_text("${vellmoor_list_text}\n" ${vellmoor_list_path})
 ]])
 cmake_path(GET vellmoor_program_path PARENT_PATH vellmoor_program_folder)
 install(TARGETS vellmoor DESTINATION ${vellmoor_program_folder})
@@ -45,30 +93,12 @@ cmake_path(GET vellmoor_icon_path PARENT_PATH vellmoor_icon_folder)
 cmake_path(GET vellmoor_icon_path FILENAME vellmoor_icon_name)
 install(FILES content/art/images/icon.svg DESTINATION ${vellmoor_icon_folder} RENAME ${vellmoor_icon_name})
 
-# Installs TEXT as the file PATH under the prefix, listed with the installed files like any other. It is written to a
-# temporary file first, since the build folder stays as it is.
-install(CODE [[
-  function(vellmoor_install_text text path)
-    cmake_path(GET path PARENT_PATH destination)
-    cmake_path(GET path FILENAME name)
-    execute_process(COMMAND mktemp -d --tmpdir vellmoor-install.XXXXXXXX OUTPUT_VARIABLE folder
-      OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
-    set(file "${folder}/${name}")
-    file(WRITE "${file}" "${text}")
-    file(INSTALL DESTINATION "${CMAKE_INSTALL_PREFIX}/${destination}" TYPE FILE FILES "${file}"
-      PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
-    file(REMOVE_RECURSE "${folder}")
-    set(CMAKE_INSTALL_MANIFEST_FILES "${CMAKE_INSTALL_MANIFEST_FILES}" PARENT_SCOPE)
-  endfunction()
-]])
-
 # The desktop entry names the prefix, so it is made at install time. The prefix is tidied as text, except that a ".."
 # after a symbolic link leads where the file system takes it. Exec quotes the program's path, and both it and Icon are
 # escaped as desktop entries ask, so that any prefix reads back as it is.
 install(CODE "set(vellmoor_desktop_template [[${PROJECT_SOURCE_DIR}/cmake/vellmoor.desktop.in]])")
 install(CODE [[
-  set(prefix "${CMAKE_INSTALL_PREFIX}")
-  cmake_path(ABSOLUTE_PATH prefix)
+  vellmoor_installed_path("" prefix written)
   if("$ENV{DESTDIR}" STREQUAL "" AND "${prefix}/" MATCHES "/\\.\\./")
     vellmoor_real_path("${prefix}" prefix)
   endif()
@@ -85,17 +115,10 @@ install(CODE [[
   vellmoor_install_text("${entry}" ${vellmoor_entry_path})
 ]])
 
-# Each installation keeps the list of what it installed beside its data, where uninstalling reads it, so that it can
-# be removed on its own, also once the build folder is gone. The build folder's own list is the last installation's.
-# Where another user's installation left that list, it is replaced, so that the installation still ends well.
+# The build folder's own list is the last installation's. Where another user's installation left it, it is replaced,
+# so that the installation still ends well.
 install(CODE "set(vellmoor_build_manifest [[${CMAKE_BINARY_DIR}/install_manifest.txt]])")
 install(CODE [[
-  set(list "${CMAKE_INSTALL_PREFIX}/${vellmoor_list_path}")
-  # CMake lists each file where it will be, also when it is staged.
-  set(installed ${CMAKE_INSTALL_MANIFEST_FILES} "${list}")
-  list(REMOVE_DUPLICATES installed)
-  list(JOIN installed "\n" installed)
-  vellmoor_install_text("${installed}\n" ${vellmoor_list_path})
   if(NOT CMAKE_INSTALL_COMPONENT)
     # Not EXISTS, which cannot see a file that this user may not read.
     execute_process(COMMAND sh -c [=[test -e "$1" && ! test -w "$1"]=] - "${vellmoor_build_manifest}"
@@ -106,9 +129,25 @@ install(CODE [[
     endif()
   endif()
 ]])
+
+# The list written first names what CMake installed, no more and no less, or uninstalling would not remove the
+# installation as it is. Each path is shown on a line of its own, which CMake does not wrap.
 install(CODE [[
-  foreach(folder IN LISTS vellmoor_new_folders)
-    file(CHMOD "${folder}" PERMISSIONS
-      OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
-  endforeach()
+  set(unlisted ${CMAKE_INSTALL_MANIFEST_FILES})
+  list(REMOVE_ITEM unlisted ${vellmoor_listed})
+  set(uninstalled ${vellmoor_listed})
+  list(REMOVE_ITEM uninstalled ${CMAKE_INSTALL_MANIFEST_FILES})
+  if(NOT unlisted STREQUAL "" OR NOT uninstalled STREQUAL "")
+    vellmoor_installed_path(${vellmoor_list_path} listed list)
+    set(differences "")
+    set(headings "Installed but not listed" "Listed but not installed")
+    set(kinds unlisted uninstalled)
+    foreach(heading kind IN ZIP_LISTS headings kinds)
+      if(NOT ${kind} STREQUAL "")
+        list(JOIN ${kind} "\n  " shown)
+        string(APPEND differences "\n${heading}:\n  ${shown}")
+      endif()
+    endforeach()
+    message(FATAL_ERROR "The list that uninstalling reads does not name what was installed:\n  ${list}${differences}")
+  endif()
 ]])

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <pwd.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -78,6 +79,72 @@ bool CanRead(const std::string& as, const fs::path& folder) {
   return RunWithin(command, std::chrono::seconds(30)) == 0;
 }
 
+/// A folder that is removed with all in it, also when the test is interrupted or killed: a process of its own, in a
+/// session of its own, waits on a socket that only the test holds, and removes the folder once the test says that it
+/// has ended or is gone. Given `as` (see CanRead), it is a folder that whoever runs so can enter, in the temporary
+/// folder if they can reach that, else in /tmp.
+class ReapedFolder {
+ public:
+  explicit ReapedFolder(const std::string& as = "") {
+    fs::path parent = fs::temp_directory_path();
+    if (!as.empty() && RunWithin(fmt::format("{} test -x {}", as, Quoted(parent)), std::chrono::seconds(30)) != 0)
+      parent = "/tmp";
+    std::string pattern = parent / "vellmoor-XXXXXX";
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a folder like " + pattern);
+    path = pattern;
+    if (!as.empty()) fs::permissions(path, fs::perms(0755));
+    int ends[2];
+    if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0) {
+      fs::remove(path);
+      throw std::runtime_error("cannot make a socket");
+    }
+    // Where the test is gone without a word, the commands that it started may still write there for a while, each
+    // within its bound, so the folder is removed again for as long as it comes back.
+    const char* const removal = R"(
+      if read -r ended; then
+        rm -rf -- "$1"
+        exit
+      fi
+      absent=0 seconds=0
+      while [ "$absent" -lt 10 ] && [ "$seconds" -lt 150 ]; do
+        if [ -e "$1" ] || [ -L "$1" ]; then rm -rf -- "$1"; absent=0; else absent=$((absent + 1)); fi
+        seconds=$((seconds + 1))
+        sleep 1
+      done)";
+    try {
+      remover = std::make_unique<ChildProcess>([&] {
+        const int nothing = open("/dev/null", O_WRONLY);
+        if (setsid() >= 0 && nothing >= 0 && dup2(ends[0], STDIN_FILENO) >= 0 && dup2(nothing, STDOUT_FILENO) >= 0 &&
+            dup2(nothing, STDERR_FILENO) >= 0)
+          execl("/bin/sh", "sh", "-c", removal, "sh", pattern.c_str(), nullptr);
+        _exit(127);
+      });
+    } catch (...) {
+      close(ends[0]);
+      close(ends[1]);
+      fs::remove(path);
+      throw;
+    }
+    close(ends[0]);
+    held = ends[1];
+  }
+  ~ReapedFolder() {
+    std::error_code ignored;
+    fs::remove_all(path, ignored);
+    send(held, "ended\n", 6, MSG_NOSIGNAL);
+    close(held);
+    remover->Wait(std::chrono::seconds(10));
+  }
+  ReapedFolder(const ReapedFolder&) = delete;
+  ReapedFolder& operator=(const ReapedFolder&) = delete;
+
+  fs::path path;
+
+ private:
+  int held = -1;
+  std::unique_ptr<ChildProcess> remover;
+};
+
 /// The checkout that the build was made from.
 fs::path Checkout() { return fs::path(VELLMOOR_INSTALL_GUARD).parent_path().parent_path(); }
 
@@ -113,12 +180,12 @@ void LetEveryUserRead(const fs::path& folder) {
 }
 
 /// The build's installation script, changed only to list what it installs in a folder of its own rather than in the
-/// build folder, and, if asked, to install from a copy that every user can read, so that another user can install
-/// from a build folder that they may not read. Each installation runs under umask 077, as an administrator's strict
-/// one might be.
+/// build folder, and, given `as` (see CanRead), to install from a copy that whoever runs so can read, so that another
+/// user can install from a build folder that they may not read. Each installation runs under umask 077, as an
+/// administrator's strict one might be.
 class Installation {
  public:
-  explicit Installation(bool fromCopy = false) {
+  explicit Installation(const std::string& as = "") : folder(as) {
     static const std::regex manifest(R"(file\(WRITE "[^"]*/\$\{CMAKE_INSTALL_MANIFEST\}")");
     static const std::regex noted(R"(set\(vellmoor_build_manifest \[\[[^\]]*\]\]\))");
     std::string script = Read(ProgramFolder() / "cmake_install.cmake");
@@ -129,24 +196,30 @@ class Installation {
     script = std::regex_replace(script, manifest, R"(file(WRITE "${manifest_folder}/${CMAKE_INSTALL_MANIFEST}")");
     script =
         std::regex_replace(script, noted, R"(set(vellmoor_build_manifest "${manifest_folder}/install_manifest.txt"))");
-    if (fromCopy) script = CopyWhatIsInstalled(script, folder.path / "copy");
-    std::ofstream(folder.path / "install.cmake") << script;
-    if (fromCopy) LetEveryUserRead(folder.path);
+    if (!as.empty()) script = CopyWhatIsInstalled(script, folder.path / "copy");
+    // Where `cmake --install` looks for it.
+    std::ofstream(folder.path / "cmake_install.cmake")
+        << "set(manifest_folder [==[" << folder.path.string() << "]==])\n"
+        << script;
+    if (!as.empty()) LetEveryUserRead(folder.path);
   }
 
-  /// Installs into `prefix` with `environment`, as `env` takes it, run as `as` (see CanRead), and gives what the
-  /// installation said.
+  /// The command that installs into `prefix` as the README says, with `environment`, as `env` takes it, run as `as`.
+  std::string Command(const std::string& environment, const fs::path& prefix, const std::string& as = "") const {
+    return fmt::format("umask 077 && {} env {} cmake --install {} --prefix {}", as, environment, Quoted(folder.path),
+                       Quoted(prefix));
+  }
+
+  /// Runs that command, and gives what the installation said.
   int Run(const std::string& environment, const fs::path& prefix, std::string& said, const std::string& as = "") const {
-    return Shell(fmt::format("umask 077 && {} env {} cmake -Dmanifest_folder={} -DCMAKE_INSTALL_PREFIX={} -P {}", as,
-                             environment, Quoted(folder.path), Quoted(prefix), Quoted(folder.path / "install.cmake")),
-                 folder.path / "said", said);
+    return Shell(Command(environment, prefix, as), folder.path / "said", said);
   }
 
   fs::path Folder() const { return folder.path; }
   fs::path Manifest() const { return folder.path / "install_manifest.txt"; }
 
  private:
-  TemporaryFolder folder;
+  ReapedFolder folder;
 };
 
 /// The lines of `file`.
@@ -167,14 +240,16 @@ int Uninstall(const fs::path& prefix, const fs::path& output, std::string& said)
                output, said);
 }
 
-/// Every file that the list in `prefix` names is there, each a regular file that every user may read, the program
-/// also run; and every folder in `top`, which holds the prefix, may be entered by every user.
-void ExpectReadableByEveryUser(const fs::path& prefix, const fs::path& top) {
+/// Every file that the list in `prefix` names, under `stage` if it was staged there, is there, each a regular file that
+/// every user may read, the program also run; and every folder in `top`, which holds the prefix, may be entered by
+/// every user.
+void ExpectReadableByEveryUser(const fs::path& prefix, const fs::path& top, const std::string& stage = "") {
   const std::vector<std::string> files = Lines(ListOf(prefix));
-  for (const std::string& file : files) {
+  for (const std::string& listed : files) {
+    const fs::path file = stage + listed;
     const fs::file_status status = fs::symlink_status(file);
     EXPECT_TRUE(fs::is_regular_file(status)) << file;
-    const auto wanted = file == (prefix / "bin/vellmoor").string() ? fs::perms(0755) : fs::perms(0644);
+    const auto wanted = file == prefix / "bin/vellmoor" ? fs::perms(0755) : fs::perms(0644);
     EXPECT_EQ(status.permissions(), wanted) << file;
   }
   EXPECT_GT(files.size(), 100u);
@@ -183,6 +258,26 @@ void ExpectReadableByEveryUser(const fs::path& prefix, const fs::path& top) {
       EXPECT_EQ(entry.status().permissions(), fs::perms(0755)) << entry.path();
     }
   }
+}
+
+/// `folder` and every path in it, without following links, each with its mode and, for a file, what it holds.
+std::string Described(const fs::path& folder) {
+  std::set<fs::path> paths = Listing(folder);
+  paths.insert(folder);
+  std::string described;
+  for (const fs::path& path : paths) {
+    const fs::file_status status = fs::symlink_status(path);
+    described += fmt::format("{} {:o} {}\n", path.string(), static_cast<unsigned>(status.permissions()),
+                             fs::is_regular_file(status) ? Read(path) : "");
+  }
+  return described;
+}
+
+/// Saves in `folder`, as a player's: a file that only its owner may read.
+void Save(const fs::path& folder) {
+  fs::create_directories(folder);
+  std::ofstream(folder / "SD_COMMON_1.sav") << "kept as it was";
+  fs::permissions(folder / "SD_COMMON_1.sav", fs::perms(0600));
 }
 
 /// Once an installation in `prefix` is removed, only folders are left there, and what lies in `kept`, if given.
@@ -549,7 +644,7 @@ TEST(InstalledGame, RefusesAPrefixThatTheUserCannotWrite) {
   const bool isRoot = getuid() == 0;
   const std::string somebody = isRoot ? "setpriv --reuid=65534 --regid=65534 --clear-groups" : "";
   if (!isRoot && access("/usr/local", W_OK) == 0) GTEST_SKIP() << "this user may write /usr/local";
-  const TemporaryFolder folder;
+  const ReapedFolder folder(somebody);
   std::string said;
   const std::string readable =
       fmt::format("{} test -r {} -a -x {}", somebody, Quoted(VELLMOOR_INSTALL_GUARD), Quoted(ProgramFolder() / "data"));
@@ -578,7 +673,7 @@ TEST(InstalledGame, RefusesAPrefixThatTheUserCannotWrite) {
 
 // Installed as the README says, into ~/.local, where the saves are ~/.local/share/vellmoor, and removed so.
 TEST(InstalledGame, KeepsItsFilesOutOfTheSaveFolderAndPlaysFromWhereItIsInstalled) {
-  const TemporaryFolder folder;
+  const ReapedFolder folder;
   const fs::path home = folder.path / "home", prefix = home / ".local", saves = prefix / "share/vellmoor";
   fs::create_directories(folder.path / "elsewhere/no-programs");
   const std::set<fs::path> buildFolder = BuildFolder();
@@ -722,7 +817,7 @@ std::vector<std::string> Running(const fs::path& program) {
 // The desktop entry runs the installed program and shows its icon, however odd the prefix, and the desktop library
 // that most desktops read entries with starts the game from it.
 TEST(InstalledGame, NamesTheProgramAndIconInTheDesktopEntryAsTheyAre) {
-  const TemporaryFolder folder;
+  const ReapedFolder folder;
   const fs::path root = fs::canonical(folder.path);
   const Installation installation;
   for (const char* name : {"plain", "a $fun one", "a \"quoted\" `name`"}) {
@@ -754,20 +849,18 @@ TEST(InstalledGame, CanBeRemovedOnItsOwnBesideAnotherInstallationFromTheSameBuil
   // what another user's is to this one.
   // That user may not be able to read the build, so it installs from a copy that it can.
   const std::string somebody = isRoot ? "setpriv --reuid=65534 --regid=65534 --clear-groups" : "";
-  const Installation installation(isRoot);
+  const Installation installation(somebody);
   if (isRoot && !CanRead(somebody, installation.Folder()))
-    GTEST_SKIP() << "user 65534 cannot reach the temporary folder " << installation.Folder();
-  const TemporaryFolder folder;
+    GTEST_SKIP() << "user 65534 cannot read the copy in " << installation.Folder();
+  const ReapedFolder folder(somebody);
   const fs::path everyone = folder.path / "usr/local", home = folder.path / "home", own = home / ".local";
   std::string said;
   ASSERT_EQ(installation.Run("-u XDG_DATA_HOME HOME=" + Quoted(folder.path / "root"), everyone, said), 0) << said;
   fs::create_directories(folder.path / "tmp");
   if (isRoot) {
     fs::create_directories(home);
-    for (const fs::path& path : {folder.path, folder.path / "tmp", home, installation.Folder()})
+    for (const fs::path& path : {folder.path / "tmp", home, installation.Folder()})
       ASSERT_EQ(chown(path.c_str(), 65534, 65534), 0);
-    fs::permissions(installation.Folder(), fs::perms(0755));
-    fs::permissions(folder.path, fs::perms(0755));
   } else {
     fs::permissions(installation.Manifest(), fs::perms(0444));
   }
@@ -776,6 +869,7 @@ TEST(InstalledGame, CanBeRemovedOnItsOwnBesideAnotherInstallationFromTheSameBuil
   ASSERT_EQ(installation.Run(environment, own, said, somebody), 0) << said;
   EXPECT_THAT(Read(installation.Manifest()), testing::HasSubstr(own.string() + "/bin/vellmoor"));
   ExpectReadableByEveryUser(own, own);
+  EXPECT_TRUE(fs::is_empty(folder.path / "tmp")) << "left in the temporary folder";
 
   // Removing the first leaves the second whole, and the other way round.
   ASSERT_EQ(Uninstall(everyone, folder.path / "removed", said), 0) << said;
@@ -783,6 +877,83 @@ TEST(InstalledGame, CanBeRemovedOnItsOwnBesideAnotherInstallationFromTheSameBuil
   ExpectReadableByEveryUser(own, own);
   ASSERT_EQ(Uninstall(own, folder.path / "removed", said), 0) << said;
   ExpectOnlyFoldersLeft(own);
+}
+
+// Staged for the root folder, which CMake gives the installation as an empty prefix, or for a relative prefix, which
+// CMake reads from the working folder, it is installed, listed and named in its desktop entry where CMake puts it, and
+// writes nothing where it was started.
+TEST(InstalledGame, StagesAnInstallationForTheRootFolderOrARelativePrefixFromAnotherWorkingFolder) {
+  const ReapedFolder folder;
+  const fs::path root = fs::canonical(folder.path), work = root / "work", home = root / "home";
+  const fs::path saves = home / ".local/share/vellmoor";
+  fs::create_directories(work);
+  Save(saves);
+  const std::string kept = Described(saves);
+  const Installation installation;
+  struct Case {
+    const char* what;
+    std::string prefix;
+    fs::path stage;
+    /// Where it is installed once the stage is copied to the root folder.
+    std::string installed;
+  };
+  const Case cases[] = {
+      {"the root folder", "/", root / "root-stage", ""},
+      {"a relative prefix", "rel//q", root / "relative-stage", (work / "rel//q").string()},
+  };
+  for (const auto& [what, prefix, stage, installed] : cases) {
+    SCOPED_TRACE(what);
+    std::string said;
+    const std::string environment = "-u XDG_DATA_HOME HOME=" + Quoted(home) + " DESTDIR=" + Quoted(stage);
+    ASSERT_EQ(Shell("cd " + Quoted(work) + " && " + installation.Command(environment, prefix), root / "said", said), 0)
+        << said;
+    const fs::path staged = stage.string() + installed;
+    const fs::path entry = staged / "share/applications/vellmoor.desktop";
+    EXPECT_EQ(QuotedProgram(FromEntryString(EntryValue(entry, "Exec"))), Tidy(installed + "/bin/vellmoor"));
+    EXPECT_EQ(FromEntryString(EntryValue(entry, "Icon")),
+              Tidy(installed + "/share/icons/hicolor/scalable/apps/vellmoor.svg"));
+    std::vector<std::string> listed = Lines(ListOf(staged)), manifest = Lines(installation.Manifest());
+    std::ranges::sort(listed);
+    std::ranges::sort(manifest);
+    EXPECT_EQ(listed, manifest);
+    EXPECT_TRUE(std::ranges::binary_search(listed, installed + "/bin/vellmoor"));
+    ExpectReadableByEveryUser(staged, stage, stage.string());
+    EXPECT_EQ(fs::status(stage).permissions(), fs::perms(0755));
+    EXPECT_TRUE(fs::is_empty(work)) << "wrote where it was started";
+  }
+  EXPECT_EQ(Described(saves), kept);
+}
+
+// An installation cut short, here by a reader that stops after three lines as `| head -3` does, has listed all that it
+// would install before it installed any of it, so the README's lines remove whatever part it made. It leaves nothing
+// in the temporary folder.
+TEST(InstalledGame, IsRemovedAsTheReadmeSaysWhenCutShort) {
+  const ReapedFolder folder;
+  const fs::path home = folder.path / "home", prefix = home / ".local", saves = prefix / "share/vellmoor";
+  const fs::path temporary = folder.path / "tmp";
+  Save(saves);
+  fs::create_directories(temporary);
+  const std::string kept = Described(saves);
+  const Installation installation;
+  std::string said;
+  const std::string environment = "-u XDG_DATA_HOME HOME=" + Quoted(home) + " TMPDIR=" + Quoted(temporary);
+  // The reader's end closing ends the installation by SIGPIPE, also where whatever started the tests ignores it.
+  const auto handling = std::signal(SIGPIPE, SIG_DFL);
+  Shell(installation.Command(environment, prefix) + " | head -3", folder.path / "said", said);
+  std::signal(SIGPIPE, handling);
+  const fs::path entry = prefix / "share/applications/vellmoor.desktop";
+  ASSERT_TRUE(fs::exists(prefix / "bin/vellmoor")) << said;
+  ASSERT_FALSE(fs::exists(entry)) << "the installation was not cut short: " << said;
+  EXPECT_THAT(Lines(ListOf(prefix)), testing::Contains(entry.string()));
+  EXPECT_TRUE(fs::is_empty(temporary)) << "left in the temporary folder";
+  // The folders that it made, whose files another installation may still put there, can be entered by every user.
+  for (const char* made : {"bin", "share/applications", "share/games", "share/icons", "share/icons/hicolor",
+                           "share/icons/hicolor/scalable", "share/icons/hicolor/scalable/apps"})
+    EXPECT_EQ(fs::status(prefix / made).permissions(), fs::perms(0755)) << made;
+
+  ASSERT_EQ(Uninstall(prefix, folder.path / "removed", said), 0) << said;
+  ExpectOnlyFoldersLeft(prefix, saves);
+  EXPECT_EQ(Described(saves), kept);
 }
 
 }  // namespace
