@@ -253,7 +253,7 @@ function(vellmoor_install_risk prefix saves real_saves home real_home folders fi
   endforeach()
   if(NOT risk)
     execute_process(COMMAND find -P ${new} ${places} ${data_reals} -maxdepth 0 -printf "%y %U %n %p\n"
-      OUTPUT_VARIABLE found ERROR_QUIET)
+      OUTPUT_VARIABLE found OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
     string(REPLACE "\n" ";" found "${found}")
   endif()
   foreach(line IN LISTS found)
@@ -503,12 +503,12 @@ every user with sudo.")
   else()
     set(vellmoor_advice "Choose another prefix")
   endif()
-  # The usual prefix is offered only where it would do.
+  # The usual prefix is offered only where it would do, but for who may write it: under sudo that is root.
   if(vellmoor_usual)
     vellmoor_install_risk("${vellmoor_usual}" "${vellmoor_saves}" "${vellmoor_real_saves}" "${vellmoor_sudo_home}"
       "${vellmoor_real_sudo_home}" "${vellmoor_folders}" "${vellmoor_files}" OFF vellmoor_usual_risk
       vellmoor_usual_cause)
-    if(NOT vellmoor_usual_risk)
+    if(NOT vellmoor_usual_risk OR vellmoor_usual_cause STREQUAL "unwritable")
       string(APPEND vellmoor_advice ", such as ${vellmoor_usual}")
     endif()
   endif()
