@@ -4,9 +4,9 @@
 # Every installed path is followed as the kernel follows it, through symbolic links, and `..` after a link leads from
 # where the link points. The saves of a staged installation (DESTDIR) are looked for only where DESTDIR leads to the
 # root folder: anywhere else, what is staged is installed elsewhere, by someone else. Whatever the installation, it
-# refuses a prefix that CMake, the list of installed files or a desktop would read otherwise than the user meant, a
-# folder where a file is to go, which CMake would write into, any path on the way that CMake would split, and a prefix
-# that the user cannot write.
+# refuses a prefix that CMake, the list of installed files or a desktop would read otherwise than the user meant, any
+# path on the way that CMake would split, anything standing where a file or a folder is to go that CMake would write
+# through or fail at, and a folder on the way that the user cannot write, so that what begins also ends.
 #
 # Reads CMAKE_INSTALL_PREFIX and vellmoor_data, the build's data folder; and from the environment DESTDIR, HOME,
 # XDG_DATA_HOME and, under sudo, SUDO_UID. What is installed where is in cmake/InstallPaths.cmake. It can be run on its
@@ -41,8 +41,9 @@ foreach(vellmoor_code IN LISTS vellmoor_codes)
 endforeach()
 
 # TEXT with its control characters written out, as \n, \t or \xHH, and so each byte that is not part of UTF-8, so that
-# a message shows where they are.
+# a message shows where they are; a backslash is doubled, to tell it from those.
 function(vellmoor_shown text result)
+  string(REPLACE "\\" "\\\\" text "${text}")
   string(REPLACE "\n" "\\n" text "${text}")
   string(REPLACE "\t" "\\t" text "${text}")
   foreach(code IN LISTS vellmoor_control_codes)
@@ -250,10 +251,8 @@ function(vellmoor_install_risk prefix saves real_saves home real_home folders fi
       return()
     endif()
     list(APPEND places "${real}")
-    if(links GREATER 0)
-      string(APPEND shown " (by a symbolic link, ${real})")
-    endif()
-    list(APPEND places_named "${shown}")
+    vellmoor_with_real("${shown}" "${real}" ${links} named)
+    list(APPEND places_named "${named}")
   endforeach()
 
   # What stands in the places, as find sees it, which sees also what this user may not read: the first place where
