@@ -307,7 +307,7 @@ function(vellmoor_install_risk prefix saves real_saves home real_home folders fi
       list(GET data_named ${at} named)
       vellmoor_user_called(${owner} owner)
       vellmoor_user_called(${vellmoor_user} user)
-      set(risk "${named} is a folder of ${owner}'s, which ${user} cannot give the mode of the game's folders")
+      set(risk "${named} is a folder of ${owner}'s, whose mode ${user} cannot set as the installation would")
     endif()
   endif()
   if(risk)
