@@ -42,10 +42,10 @@ endfunction()
 # in the real folder reached so far, a symbolic link's target takes its place (whether or not it exists), a relative
 # target read from the link's own folder, and ".." goes up from the real folder. A name that does not exist yet will be
 # made as a folder of its own. Nothing, where the way leads through more than 40 links, as the kernel would refuse it.
-# Given LINKS, that variable is set to how many links were followed. Given NEW and NAMED, they are set to the places on
-# the way where a folder is to be made in a folder that is there, or where something that is no folder stands, a link
-# that leads to none among them: NEW where each really lies, NAMED each as PATH names it, with where it lies if a link
-# was followed before it.
+# Given LINKS, that variable is set to how many links were followed. Given NEW and NAMED, they list the places on the
+# way where a folder is to go and none is, each in a folder that is there: where nothing is yet, or something else
+# stands, a link that leads to no folder among them. NEW gives where each really lies, NAMED each as PATH names it,
+# with where it lies if a link was followed before it.
 function(vellmoor_real_path path result)
   cmake_parse_arguments(PARSE_ARGV 2 arg "" "LINKS;NEW;NAMED" "")
   set(reached "")
