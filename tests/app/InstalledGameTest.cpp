@@ -43,11 +43,11 @@ bool IsIn(const fs::path& path, const fs::path& folder) {
   return !relative.empty() && *relative.begin() != "..";
 }
 
-/// Every path in `folder` but those in `unlisted`, without following links.
-std::set<fs::path> Listing(const fs::path& folder, const fs::path& unlisted = {}) {
+/// Every path in `folder` but those in the folders `unlisted`, without following links.
+std::set<fs::path> Listing(const fs::path& folder, const std::set<fs::path>& unlisted = {}) {
   std::set<fs::path> paths;
   for (auto entry = fs::recursive_directory_iterator(folder); entry != fs::recursive_directory_iterator(); ++entry) {
-    if (entry->path() == unlisted)
+    if (unlisted.contains(entry->path()))
       entry.disable_recursion_pending();
     else
       paths.insert(entry->path());
@@ -55,8 +55,10 @@ std::set<fs::path> Listing(const fs::path& folder, const fs::path& unlisted = {}
   return paths;
 }
 
-/// The build folder, but for what CTest keeps there of the tests it runs.
-std::set<fs::path> BuildFolder() { return Listing(ProgramFolder(), ProgramFolder() / "Testing"); }
+/// The build folder, but for what CTest keeps there of the tests it runs, and the temporary folder if it lies there.
+std::set<fs::path> BuildFolder() {
+  return Listing(ProgramFolder(), {ProgramFolder() / "Testing", fs::canonical(fs::temp_directory_path())});
+}
 
 /// What is in one listing and not in the other.
 std::vector<fs::path> Changes(const std::set<fs::path>& before, const std::set<fs::path>& after) {
