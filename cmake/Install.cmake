@@ -93,16 +93,12 @@ cmake_path(GET vellmoor_icon_path PARENT_PATH vellmoor_icon_folder)
 cmake_path(GET vellmoor_icon_path FILENAME vellmoor_icon_name)
 install(FILES content/art/images/icon.svg DESTINATION ${vellmoor_icon_folder} RENAME ${vellmoor_icon_name})
 
-# The desktop entry names the prefix, so it is made at install time. The prefix is tidied as text, except that a ".."
-# after a symbolic link leads where the file system takes it. Exec quotes the program's path, and both it and Icon are
-# escaped as desktop entries ask, so that any prefix reads back as it is.
+# The desktop entry names the prefix, so it is made at install time, naming it as vellmoor_entry_prefix gives it, which
+# the guard checks. Exec quotes the program's path, and both it and Icon are escaped as desktop entries ask, so that any
+# prefix reads back as it is.
 install(CODE "set(vellmoor_desktop_template [[${PROJECT_SOURCE_DIR}/cmake/vellmoor.desktop.in]])")
 install(CODE [[
-  vellmoor_installed_path("" prefix written)
-  if("$ENV{DESTDIR}" STREQUAL "" AND "${prefix}/" MATCHES "/\\.\\./")
-    vellmoor_real_path("${prefix}" prefix)
-  endif()
-  vellmoor_tidy_path("${prefix}" prefix)
+  vellmoor_entry_prefix("${CMAKE_INSTALL_PREFIX}" prefix)
   string(REGEX REPLACE "^/$" "" prefix "${prefix}")
   # Within the quotes, what the shell would read takes a backslash, and a "%" would start a field code. Then every
   # backslash is doubled, as in any of the entry's strings.

@@ -4,9 +4,9 @@
 # Every installed path is followed as the kernel follows it, through symbolic links, and `..` after a link leads from
 # where the link points. The saves of a staged installation (DESTDIR) are looked for only where DESTDIR leads to the
 # root folder: anywhere else, what is staged is installed elsewhere, by someone else. Whatever the installation, it
-# refuses a prefix that CMake, the list of installed files or a desktop would read otherwise than the user meant, a
-# folder where a file is to go, which CMake would write into, any path on the way that CMake would split, and a prefix
-# that the user cannot write.
+# refuses a prefix that CMake, the list of installed files or a desktop would read otherwise than the user meant, any
+# path on the way that CMake would split, anything standing where a file or a folder is to go that CMake would write
+# through or fail at, and a folder on the way that the user cannot write, so that what begins also ends.
 #
 # Reads CMAKE_INSTALL_PREFIX and vellmoor_data, the build's data folder; and from the environment DESTDIR, HOME,
 # XDG_DATA_HOME and, under sudo, SUDO_UID. What is installed where is in cmake/InstallPaths.cmake. It can be run on its
@@ -28,8 +28,22 @@ foreach(vellmoor_code RANGE 1 127)
 endforeach()
 set(vellmoor_controls "[${vellmoor_controls}]")
 
-# TEXT with its control characters written out, as \n, \t or \xHH, so that a message shows where they are.
+# A character in UTF-8, which desktops read their entries in, as a regular expression over bytes, written first with
+# their codes.
+set(vellmoor_utf8 "([01-7f]|[c2-df]N|e0[a0-bf]N|[e1-ec]NN|ed[80-9f]N|[ee-ef]NN|f0[90-bf]NN|[f1-f3]NNN|f4[80-8f]NN)")
+string(REPLACE N "[80-bf]" vellmoor_utf8 "${vellmoor_utf8}")
+string(REGEX MATCHALL "[0-9a-f][0-9a-f]" vellmoor_codes "${vellmoor_utf8}")
+list(REMOVE_DUPLICATES vellmoor_codes)
+foreach(vellmoor_code IN LISTS vellmoor_codes)
+  math(EXPR vellmoor_number "0x${vellmoor_code}")
+  string(ASCII ${vellmoor_number} vellmoor_character)
+  string(REPLACE "${vellmoor_code}" "${vellmoor_character}" vellmoor_utf8 "${vellmoor_utf8}")
+endforeach()
+
+# TEXT with its control characters written out, as \n, \t or \xHH, and so each byte that is not part of UTF-8, so that
+# a message shows where they are; a backslash is doubled, to tell it from those.
 function(vellmoor_shown text result)
+  string(REPLACE "\\" "\\\\" text "${text}")
   string(REPLACE "\n" "\\n" text "${text}")
   string(REPLACE "\t" "\\t" text "${text}")
   foreach(code IN LISTS vellmoor_control_codes)
@@ -41,7 +55,31 @@ function(vellmoor_shown text result)
       string(REPLACE "${character}" "${hex}" text "${text}")
     endif()
   endforeach()
+  if(NOT text MATCHES "^${vellmoor_utf8}*$")
+    set(rest "${text}")
+    set(text "")
+    while(NOT rest STREQUAL "")
+      if(rest MATCHES "^${vellmoor_utf8}+")
+        string(APPEND text "${CMAKE_MATCH_0}")
+        string(LENGTH "${CMAKE_MATCH_0}" length)
+      else()
+        string(SUBSTRING "${rest}" 0 1 byte)
+        string(HEX "${byte}" hex)
+        string(APPEND text "\\x${hex}")
+        set(length 1)
+      endif()
+      string(SUBSTRING "${rest}" ${length} -1 rest)
+    endwhile()
+  endif()
   set(${result} "${text}" PARENT_SCOPE)
+endfunction()
+
+# Stops the installation before anything is written, saying why: "Not installing into PREFIX: WHY", with every path
+# in it shown as vellmoor_shown shows it. CMake would break the message at spaces to fit 80 columns, paths with a space
+# too, but it keeps as it is one that begins with a space.
+function(vellmoor_refuse prefix why)
+  vellmoor_shown("Not installing into ${prefix}: ${why}" text)
+  message(FATAL_ERROR " ${text}")
 endfunction()
 
 # What CMake splits a list of paths at, and the list of installed files its lines.
@@ -56,14 +94,6 @@ function(vellmoor_home_of user result)
     set(home "${CMAKE_MATCH_1}")
   endif()
   set(${result} "${home}" PARENT_SCOPE)
-endfunction()
-
-# SHOWN, the path as the user gave it, followed by where it really leads, REAL, if a link was followed on the way.
-function(vellmoor_with_real shown real links result)
-  if(links GREATER 0)
-    string(APPEND shown " (by a symbolic link, ${real})")
-  endif()
-  set(${result} "${shown}" PARENT_SCOPE)
 endfunction()
 
 # Why writing the installed path SHOWN, which really lies at REAL, would be harmful, or nothing if it would not, and in
@@ -106,91 +136,231 @@ root installs there" PARENT_SCOPE)
   endif()
 endfunction()
 
-# Why installing into PREFIX would be harmful, or nothing if it would not, and in CAUSE which harm: "loop", "split",
-# "folder", "saves" or "home". SAVES lists the save folders to keep out of and REAL_SAVES where they really are, HOME
-# the home folder of the user who ran sudo, if any, and REAL_HOME where that really is; FOLDERS and FILES what the
-# installation makes and writes, relative to the prefix, the data folder first. With SHOW, every installed path is
-# printed as it is checked.
+# The name of the user with the number USER, or "user USER" where there is none.
+function(vellmoor_user_called user result)
+  set(${result} "user ${user}" PARENT_SCOPE)
+  execute_process(COMMAND getent passwd "${user}" OUTPUT_VARIABLE entry RESULT_VARIABLE failed)
+  if(NOT failed AND entry MATCHES "^([^:\n]+):")
+    set(${result} "${CMAKE_MATCH_1}" PARENT_SCOPE)
+  endif()
+endfunction()
+
+# What stands at a place, as find's %y gives its kind.
+set(vellmoor_kind_f "a file")
+set(vellmoor_kind_d "a folder")
+set(vellmoor_kind_p "a named pipe")
+set(vellmoor_kind_s "a socket")
+set(vellmoor_kind_b "a device")
+set(vellmoor_kind_c "a device")
+set(vellmoor_kind_D "a door")
+set(vellmoor_kind_U "something of a kind that find does not know")
+set(vellmoor_kind_? "something that find cannot tell")
+
+# The first of PLACES, where each really lies, that something stands in for which find's TEST holds, a list of its
+# arguments: its KIND, as find's %y gives it, its OWNER's number, how many NAMES it has, and the PLACE. Nothing in KIND
+# if there is none.
+function(vellmoor_first_found places test kind owner names place)
+  set(found "")
+  if(NOT places STREQUAL "")
+    execute_process(COMMAND find -P ${places} -maxdepth 0 ${test} -printf "%y %U %n %p" -quit
+      OUTPUT_VARIABLE found ERROR_QUIET)
+  endif()
+  string(REGEX MATCH "^(.) ([0-9]+) ([0-9]+) (.*)$" found "${found}")
+  set(${kind} "${CMAKE_MATCH_1}" PARENT_SCOPE)
+  set(${owner} "${CMAKE_MATCH_2}" PARENT_SCOPE)
+  set(${names} "${CMAKE_MATCH_3}" PARENT_SCOPE)
+  set(${place} "${CMAKE_MATCH_4}" PARENT_SCOPE)
+endfunction()
+
+# Why installing into PREFIX would be harmful, or would fail once it had begun, or nothing if neither, and in CAUSE
+# which: "loop", "split", "saves", "home", "place" or "unwritable". SAVES lists the save folders to keep out of and
+# REAL_SAVES where they really are, HOME the home folder of the user who ran sudo, if any, and REAL_HOME where that
+# really is; FOLDERS and FILES what the installation makes and writes, relative to the prefix, the data folder and its
+# folders first, each file's folder among the folders. With SHOW, every installed path is printed as it is checked.
+#
+# Each path is followed to where it really lies. Each place on the way where a folder goes must hold nothing, a folder,
+# or a link that leads to a folder, and each place where a file goes nothing or a plain file that the installing user
+# may replace: CMake writes through a link there or skips it as up to date, and then gives what it leads to the file's
+# mode, and the game installs no links. A folder of the data that is there is given its mode too. Then the nearest
+# folder that is there on the way to each path, the prefix's first, must be one that the user can write.
 function(vellmoor_install_risk prefix saves real_saves home real_home folders files show result cause)
   set(${result} "" PARENT_SCOPE)
-  set(risk "")
+  set(reals "")
+  set(link_counts "")
+  set(new "")
+  set(new_named "")
+  set(data_reals "")
+  set(data_named "")
   set(is_data TRUE)
-  # A folder that is already there as a link is written through, so it is followed to its end.
   foreach(path IN LISTS folders)
     vellmoor_tidy_path("${prefix}/${path}" shown)
     if(show)
       message("${shown}")
     endif()
-    vellmoor_real_path("${shown}" real links)
+    vellmoor_real_path("${shown}" real LINKS links NEW places NAMED named)
     if(real STREQUAL "")
-      set(risk "${shown} leads through more than 40 symbolic links")
-      set(kind loop)
-      break()
+      set(${result} "${shown} leads through more than 40 symbolic links" PARENT_SCOPE)
+      set(${cause} loop PARENT_SCOPE)
+      return()
     endif()
     vellmoor_path_risk("${shown}" "${real}" ${links} ${is_data} "${saves}" "${real_saves}" "${home}" "${real_home}"
       risk kind)
     if(risk)
-      break()
+      set(${result} "${risk}" PARENT_SCOPE)
+      set(${cause} ${kind} PARENT_SCOPE)
+      return()
     endif()
     set(is_data FALSE)
-  endforeach()
-  # A file that is already there as a link to a file, or to nothing, is replaced, so only the folder it goes into is
-  # followed. But CMake writes into a folder that stands in a file's place, or that a link there leads to, under the
-  # file's name, and then gives that folder the file's mode.
-  if(NOT risk)
-    foreach(path IN LISTS files)
-      vellmoor_tidy_path("${prefix}/${path}" shown)
-      if(show)
-        message("${shown}")
-      endif()
-      cmake_path(GET shown PARENT_PATH folder)
-      cmake_path(GET shown FILENAME name)
-      vellmoor_real_path("${folder}" real links)
-      if(real STREQUAL "")
-        set(risk "${shown} leads through more than 40 symbolic links")
-        set(kind loop)
-        break()
-      endif()
-      vellmoor_tidy_path("${real}/${name}" real)
-      if(IS_DIRECTORY "${real}")
-        vellmoor_real_path("${real}" target more_links)
-        math(EXPR links "${links} + ${more_links}")
-        vellmoor_with_real("${shown}" "${target}" ${links} named)
-        set(risk "${named} is a folder, where the installation would put a file: CMake would write into that folder \
-and change its mode")
-        set(kind folder)
-        break()
-      endif()
-      vellmoor_path_risk("${shown}" "${real}" ${links} FALSE "${saves}" "${real_saves}" "${home}" "${real_home}"
-        risk kind)
-      if(risk)
-        break()
+    list(APPEND reals "${real}")
+    list(APPEND link_counts ${links})
+    foreach(place place_named IN ZIP_LISTS places named)
+      list(FIND new "${place}" at)
+      if(at EQUAL -1)
+        list(APPEND new "${place}")
+        list(APPEND new_named "${place_named}")
       endif()
     endforeach()
+    if("${path}/" MATCHES "^${vellmoor_data_path}/" AND IS_DIRECTORY "${real}")
+      vellmoor_with_real("${shown}" "${real}" ${links} named)
+      list(APPEND data_reals "${real}")
+      list(APPEND data_named "${named}")
+    endif()
+  endforeach()
+  # A file lies in a save folder, or in the home of the user who ran sudo, only where its folder does, which would have
+  # been refused, or where it is the save folder.
+  set(places "")
+  set(places_named "")
+  string(REGEX REPLACE "/$" "" top "${prefix}")
+  foreach(path IN LISTS files)
+    set(shown "${top}/${path}")
+    if(show)
+      message("${shown}")
+    endif()
+    string(REGEX MATCH "^(.*)/([^/]*)$" matched "${path}")
+    set(name "${CMAKE_MATCH_2}")
+    list(FIND folders "${CMAKE_MATCH_1}" at)
+    list(GET reals ${at} real)
+    list(GET link_counts ${at} links)
+    string(REGEX REPLACE "/$" "" real "${real}")
+    string(APPEND real "/${name}")
+    list(FIND real_saves "${real}" at)
+    if(at GREATER -1)
+      vellmoor_path_risk("${shown}" "${real}" ${links} FALSE "${saves}" "${real_saves}" "" "" risk kind)
+      set(${result} "${risk}" PARENT_SCOPE)
+      set(${cause} ${kind} PARENT_SCOPE)
+      return()
+    endif()
+    list(APPEND places "${real}")
+    vellmoor_with_real("${shown}" "${real}" ${links} named)
+    list(APPEND places_named "${named}")
+  endforeach()
+
+  # What stands in the places, as find sees it, which sees also what this user may not read: the first place where
+  # anything stands that its rule does not let stand there. A link where a folder goes leads to none.
+  set(risk "")
+  set(others "")
+  if(NOT vellmoor_user EQUAL 0)
+    set(others ! -user ${vellmoor_user})
+  endif()
+  vellmoor_first_found("${new}" "" type owner names place)
+  if(type)
+    list(FIND new "${place}" at)
+    list(GET new_named ${at} named)
+    if(type STREQUAL "l")
+      file(READ_SYMLINK "${place}" target)
+      set(leads "leads nowhere")
+      if(EXISTS "${place}")
+        set(leads "leads to no folder")
+      endif()
+      set(risk "${named} is a symbolic link to ${target}, which ${leads}, where the installation would make a folder")
+    else()
+      set(risk "${named} is ${vellmoor_kind_${type}}, where the installation would make a folder")
+    endif()
+  endif()
+  if(NOT risk)
+    set(test "(" ! -type f -o -links +1)
+    if(others)
+      list(APPEND test -o ${others})
+    endif()
+    vellmoor_first_found("${places}" "${test};)" type owner names place)
+  endif()
+  if(NOT risk AND type)
+    list(FIND places "${place}" at)
+    list(GET places_named ${at} named)
+    if(type STREQUAL "l")
+      file(READ_SYMLINK "${place}" target)
+      set(risk "${named} is a symbolic link to ${target}, where the installation would put a file")
+    elseif(NOT type STREQUAL "f")
+      set(risk "${named} is ${vellmoor_kind_${type}}, where the installation would put a file")
+    elseif(names GREATER 1)
+      set(risk "${named} is a file with other names, by hard links, which the installation could give its mode")
+    else()
+      vellmoor_user_called(${owner} owner)
+      vellmoor_user_called(${vellmoor_user} user)
+      set(risk "${named} is a file of ${owner}'s, which ${user} cannot replace")
+    endif()
+  endif()
+  if(NOT risk AND others)
+    vellmoor_first_found("${data_reals}" "${others}" type owner names place)
+    if(type)
+      list(FIND data_reals "${place}" at)
+      list(GET data_named ${at} named)
+      vellmoor_user_called(${owner} owner)
+      vellmoor_user_called(${vellmoor_user} user)
+      set(risk "${named} is a folder of ${owner}'s, whose mode ${user} cannot set as the installation would")
+    endif()
   endif()
   if(risk)
     set(${result} "${risk}" PARENT_SCOPE)
-    set(${cause} ${kind} PARENT_SCOPE)
+    set(${cause} place PARENT_SCOPE)
+    return()
+  endif()
+
+  # Not EXISTS, which cannot see what this user may not read. A folder to be made is not there, so find passes it by.
+  vellmoor_real_path("${prefix}" nearest)
+  while(NOT IS_DIRECTORY "${nearest}")
+    cmake_path(GET nearest PARENT_PATH nearest)
+  endwhile()
+  set(written "${nearest}")
+  foreach(place IN LISTS new)
+    cmake_path(GET place PARENT_PATH folder)
+    list(APPEND written "${folder}")
+  endforeach()
+  list(APPEND written ${reals})
+  list(REMOVE_DUPLICATES written)
+  execute_process(COMMAND find -P ${written} -maxdepth 0 "(" ! -writable -o ! -executable ")" -print -quit
+    OUTPUT_VARIABLE unwritable OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+  if(NOT unwritable STREQUAL "")
+    vellmoor_user_called(${vellmoor_user} user)
+    set(${result} "${user} cannot write ${unwritable}" PARENT_SCOPE)
+    set(${cause} unwritable PARENT_SCOPE)
   endif()
 endfunction()
 
 # A prefix that the list of installed files would split at a line break, or a desktop could not take; that CMake would
-# split into a list at a ";" or into more folders at a backslash; that no desktop would start the game from, as it
-# looks for the program before it reads a "%"; or whose "~" CMake would take for a home that the guard and the shell
-# do not.
+# split into a list at a ";" or into more folders at a backslash; or whose "~" CMake would take for a home that the
+# guard and the shell do not. An empty one, which is what CMake makes of "/", is the root folder.
 set(vellmoor_prefix "${CMAKE_INSTALL_PREFIX}")
-vellmoor_shown("${vellmoor_prefix}" vellmoor_prefix_shown)
-if(vellmoor_prefix MATCHES "${vellmoor_controls}")
-  message(FATAL_ERROR "Not installing into ${vellmoor_prefix_shown}: a prefix may hold no line break, tab or other "
-    "control character, which the list of installed files and the desktop entry cannot hold. Choose another prefix.")
+if(vellmoor_prefix STREQUAL "")
+  set(vellmoor_prefix /)
+endif()
+# The desktop entry names it as vellmoor_entry_prefix gives it, which a desktop must read as it is: in UTF-8, with no
+# control character, and with no "%", as desktops look for the program before they read one.
+vellmoor_entry_prefix("${CMAKE_INSTALL_PREFIX}" vellmoor_entry)
+set(vellmoor_as_written "${vellmoor_prefix}")
+cmake_path(ABSOLUTE_PATH vellmoor_as_written)
+vellmoor_tidy_path("${vellmoor_as_written}" vellmoor_as_written)
+set(vellmoor_in_entry "")
+if(NOT vellmoor_entry STREQUAL vellmoor_as_written)
+  set(vellmoor_in_entry ", and the desktop entry would name it ${vellmoor_entry}")
+endif()
+if("${vellmoor_prefix}${vellmoor_entry}" MATCHES "${vellmoor_controls}")
+  vellmoor_refuse("${vellmoor_prefix}" "a prefix may hold no line break, tab or other control character, which the \
+list of installed files and the desktop entry cannot hold${vellmoor_in_entry}. Choose another prefix.")
 endif()
 if(vellmoor_prefix MATCHES "[;\\]")
-  message(FATAL_ERROR "Not installing into ${vellmoor_prefix}: a prefix may hold no \";\" or backslash, at which CMake "
-    "would split it. Choose another prefix.")
-endif()
-if(vellmoor_prefix MATCHES "%")
-  message(FATAL_ERROR "Not installing into ${vellmoor_prefix}: a prefix may hold no \"%\", as desktops would not "
-    "start the game from its desktop entry. Choose another prefix.")
+  vellmoor_refuse("${vellmoor_prefix}" "a prefix may hold no \";\" or backslash, at which CMake would split it. \
+Choose another prefix.")
 endif()
 if(vellmoor_prefix MATCHES "^~")
   set(vellmoor_advice "Write it as an absolute path")
@@ -199,19 +369,26 @@ if(vellmoor_prefix MATCHES "^~")
     vellmoor_tidy_path("$ENV{HOME}/${CMAKE_MATCH_1}" vellmoor_expanded)
     string(APPEND vellmoor_advice ", such as ${vellmoor_expanded}")
   endif()
-  message(FATAL_ERROR "Not installing into ${vellmoor_prefix}: the shell did not expand its \"~\", as it was quoted "
-    "or followed an \"=\". ${vellmoor_advice}.")
+  vellmoor_refuse("${vellmoor_prefix}" "the shell did not expand its \"~\", as it was quoted or followed an \"=\". \
+${vellmoor_advice}.")
+endif()
+if(vellmoor_entry MATCHES "%")
+  vellmoor_refuse("${vellmoor_prefix}" "a prefix may hold no \"%\", as desktops would not start the game from its \
+desktop entry${vellmoor_in_entry}. Choose another prefix.")
+endif()
+if(NOT "${vellmoor_prefix}${vellmoor_entry}" MATCHES "^${vellmoor_utf8}*$")
+  vellmoor_refuse("${vellmoor_prefix}" "a prefix must be UTF-8 text, as the desktop entry that names it must be, for \
+desktops to read it${vellmoor_in_entry}. Choose another prefix.")
 endif()
 
 # Refuses, before anything is installed, where PATH, which WHAT names, holds what CMake would split it at; ADVICE, if
 # given, says what to do instead.
 function(vellmoor_refuse_split what path advice)
   if("${path}" MATCHES "${vellmoor_splitting}")
-    vellmoor_shown("${path}" shown)
     if(advice)
       set(advice " ${advice}.")
     endif()
-    message(FATAL_ERROR "Not installing into ${vellmoor_prefix}: ${what} ${shown} ${vellmoor_split_text}.${advice}")
+    vellmoor_refuse("${vellmoor_prefix}" "${what} ${path} ${vellmoor_split_text}.${advice}")
   endif()
 endfunction()
 
@@ -227,8 +404,10 @@ if(NOT vellmoor_destination STREQUAL "")
   endif()
 endif()
 if(NOT IS_DIRECTORY "${vellmoor_data}")
-  message(FATAL_ERROR "vellmoor_data must name the build's data folder, not \"${vellmoor_data}\"")
+  vellmoor_shown("${vellmoor_data}" vellmoor_data)
+  message(FATAL_ERROR " vellmoor_data must name the build's data folder, not \"${vellmoor_data}\"")
 endif()
+cmake_path(ABSOLUTE_PATH vellmoor_data)
 
 # What the installation makes and writes, the data folder first. The names in the data folder come in a list, which a
 # ";" in one would split, so they are looked for first.
@@ -260,7 +439,7 @@ set(vellmoor_sudo_home "")
 set(vellmoor_real_sudo_home "")
 set(vellmoor_usual "")
 macro(vellmoor_add_saves folder)
-  vellmoor_real_path("${folder}" vellmoor_real vellmoor_links)
+  vellmoor_real_path("${folder}" vellmoor_real LINKS vellmoor_links)
   vellmoor_with_real("${folder}" "${vellmoor_real}" ${vellmoor_links} vellmoor_named)
   vellmoor_refuse_split("the save folder" "${vellmoor_named}" "")
   list(FIND vellmoor_saves "${folder}" vellmoor_found)
@@ -311,47 +490,39 @@ if(NOT vellmoor_staged_elsewhere)
   endif()
 endif()
 
+# Every file has its folder among the folders.
+foreach(vellmoor_file IN LISTS vellmoor_installed_files)
+  cmake_path(GET vellmoor_file PARENT_PATH vellmoor_folder)
+  list(APPEND vellmoor_folders "${vellmoor_folder}")
+endforeach()
+list(REMOVE_DUPLICATES vellmoor_folders)
 cmake_path(ABSOLUTE_PATH vellmoor_prefix)
 vellmoor_tidy_path("${vellmoor_destination}/${vellmoor_prefix}" vellmoor_prefix)
 vellmoor_install_risk("${vellmoor_prefix}" "${vellmoor_saves}" "${vellmoor_real_saves}" "${vellmoor_sudo_home}"
   "${vellmoor_real_sudo_home}" "${vellmoor_folders}" "${vellmoor_files}" "${vellmoor_show_paths}" vellmoor_risk
   vellmoor_cause)
 if(vellmoor_risk)
-  if(vellmoor_cause STREQUAL "home")
+  if(vellmoor_cause STREQUAL "unwritable")
+    if(vellmoor_user EQUAL 0 OR vellmoor_staged_elsewhere)
+      vellmoor_refuse("${vellmoor_prefix}" "${vellmoor_risk}. Choose a place that you can write.")
+    endif()
+    vellmoor_refuse("${vellmoor_prefix}" "${vellmoor_risk}. Install it for yourself with --prefix ~/.local, or for \
+every user with sudo.")
+  elseif(vellmoor_cause STREQUAL "home")
     set(vellmoor_advice "Install it there without sudo, or choose another prefix")
+  elseif(vellmoor_cause STREQUAL "place")
+    set(vellmoor_advice "Remove it, or choose another prefix")
   else()
     set(vellmoor_advice "Choose another prefix")
   endif()
-  # The usual prefix is offered only where it would do.
+  # The usual prefix is offered only where it would do, but for who may write it: under sudo that is root.
   if(vellmoor_usual)
     vellmoor_install_risk("${vellmoor_usual}" "${vellmoor_saves}" "${vellmoor_real_saves}" "${vellmoor_sudo_home}"
       "${vellmoor_real_sudo_home}" "${vellmoor_folders}" "${vellmoor_files}" OFF vellmoor_usual_risk
       vellmoor_usual_cause)
-    if(NOT vellmoor_usual_risk)
+    if(NOT vellmoor_usual_risk OR vellmoor_usual_cause STREQUAL "unwritable")
       string(APPEND vellmoor_advice ", such as ${vellmoor_usual}")
     endif()
   endif()
-  message(FATAL_ERROR "Not installing into ${vellmoor_prefix}: ${vellmoor_risk}. ${vellmoor_advice}.")
-endif()
-
-# The nearest folder of the prefix that is already there is where the installation first writes. Not EXISTS, which
-# cannot see what this user may not read.
-vellmoor_real_path("${vellmoor_prefix}" vellmoor_nearest)
-while(NOT IS_DIRECTORY "${vellmoor_nearest}" AND NOT vellmoor_nearest STREQUAL "")
-  cmake_path(GET vellmoor_nearest PARENT_PATH vellmoor_nearest)
-endwhile()
-execute_process(COMMAND test -w "${vellmoor_nearest}" RESULT_VARIABLE vellmoor_unwritable)
-if(vellmoor_unwritable)
-  execute_process(COMMAND id -un OUTPUT_VARIABLE vellmoor_name OUTPUT_STRIP_TRAILING_WHITESPACE
-    RESULT_VARIABLE vellmoor_nameless)
-  if(vellmoor_nameless)
-    set(vellmoor_name "user ${vellmoor_user}")
-  endif()
-  if(vellmoor_user EQUAL 0 OR vellmoor_staged_elsewhere)
-    set(vellmoor_advice "Choose a place that you can write")
-  else()
-    set(vellmoor_advice "Install it for yourself with --prefix ~/.local, or for every user with sudo")
-  endif()
-  message(FATAL_ERROR "Not installing into ${vellmoor_prefix}: ${vellmoor_name} cannot write ${vellmoor_nearest}. "
-    "${vellmoor_advice}.")
+  vellmoor_refuse("${vellmoor_prefix}" "${vellmoor_risk}. ${vellmoor_advice}.")
 endif()

@@ -11,6 +11,7 @@
 #include <csignal>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -43,11 +44,11 @@ bool IsIn(const fs::path& path, const fs::path& folder) {
   return !relative.empty() && *relative.begin() != "..";
 }
 
-/// Every path in `folder` but those in `unlisted`, without following links.
-std::set<fs::path> Listing(const fs::path& folder, const fs::path& unlisted = {}) {
+/// Every path in `folder` but those in the folders `unlisted`, without following links.
+std::set<fs::path> Listing(const fs::path& folder, const std::set<fs::path>& unlisted = {}) {
   std::set<fs::path> paths;
   for (auto entry = fs::recursive_directory_iterator(folder); entry != fs::recursive_directory_iterator(); ++entry) {
-    if (entry->path() == unlisted)
+    if (unlisted.contains(entry->path()))
       entry.disable_recursion_pending();
     else
       paths.insert(entry->path());
@@ -55,8 +56,10 @@ std::set<fs::path> Listing(const fs::path& folder, const fs::path& unlisted = {}
   return paths;
 }
 
-/// The build folder, but for what CTest keeps there of the tests it runs.
-std::set<fs::path> BuildFolder() { return Listing(ProgramFolder(), ProgramFolder() / "Testing"); }
+/// The build folder, but for what CTest keeps there of the tests it runs, and the temporary folder if it lies there.
+std::set<fs::path> BuildFolder() {
+  return Listing(ProgramFolder(), {ProgramFolder() / "Testing", fs::canonical(fs::temp_directory_path())});
+}
 
 /// What is in one listing and not in the other.
 std::vector<fs::path> Changes(const std::set<fs::path>& before, const std::set<fs::path>& after) {
@@ -369,13 +372,10 @@ TEST(InstalledGame, RefusesAPrefixThatPutsTheSavesAtRisk) {
   link(root / "apps-prefix/share/applications", root / "xdg-apps/vellmoor");
   link(saves / "sounds", root / "audio-prefix/share/games/vellmoor/Audio");
   link(root / "sounds", root / "fine-prefix/share/games/vellmoor/Audio");
-  // A program's folder that leads into a save folder, where a link in the program's place leads elsewhere: CMake
-  // replaces that link, so the program would be written among the saves. And files already in their places that lead
-  // into the saves, which CMake replaces as well, and so may be let through.
+  fs::create_directories(root / "sounds");
+  // A program's folder that leads into a save folder, where a link in the program's place leads elsewhere.
   link(root / "elsewhere", root / "xdg-linked/vellmoor/vellmoor");
   link(root / "xdg-linked/vellmoor", root / "linked-prefix/bin");
-  for (const char* file : {"bin/vellmoor", "share/applications/vellmoor.desktop", "share/games/vellmoor/installed.txt"})
-    link(saves / "SD_COMMON_1.sav", root / "replaced-prefix" / file);
   // A link whose target is relative, read from where the link is; a loop of links; and a DESTDIR that leads to the
   // root folder.
   fs::create_symlink("home/.local/share/vellmoor", root / "relative-saves");
@@ -399,6 +399,7 @@ TEST(InstalledGame, RefusesAPrefixThatPutsTheSavesAtRisk) {
   const fs::path player = root / "player", playerSaves = player / ".local/share/vellmoor";
   const std::string withPlayer = "-u XDG_DATA_HOME HOME=" + Quoted(player);
   save(playerSaves);
+  std::ofstream(playerSaves / "SD_COMMON_2.sav") << "kept as it was";
   const fs::path splitHome = root / "split-home", splitSaves = root / "x;y/share/games/vellmoor";
   save(splitSaves);
   link(splitSaves, splitHome / ".local/share/vellmoor");
@@ -423,6 +424,48 @@ TEST(InstalledGame, RefusesAPrefixThatPutsTheSavesAtRisk) {
   }
   // Build data with a name that CMake would split.
   fs::create_directories(root / "split-data/a;b");
+  // The same with line breaks: a home, saves behind a link, a folder that a prefix leads to, and build data.
+  const fs::path brokenHome = root / "broken-home", brokenSaves = root / "x\ny/share/games/vellmoor";
+  save(brokenSaves);
+  link(brokenSaves, brokenHome / ".local/share/vellmoor");
+  fs::create_symlink("x\ny", root / "into-broken");
+  fs::create_directories(root / "broken-data/a\nb");
+  // A "%" that the desktop entry would name, as a ".." after a link leads there.
+  fs::create_symlink(root / "pct%dir/sub", root / "to-pct");
+  // What stands in the places where files go: a link to a save whose time CMake takes for the program's, which it
+  // would then leave as up to date and give the program's mode; a link to a file; links to folders that the
+  // installation makes, which CMake would write into; a save by a second name, by a hard link, whose time it takes
+  // for a data file's. And where folders go: a file, and a link that leads nowhere.
+  const fs::path program = ProgramFolder() / "vellmoor", dataFile = ProgramFolder() / "data/Maps/cottage.tmx";
+  link(playerSaves / "SD_COMMON_1.sav", root / "program-prefix/bin/vellmoor");
+  fs::last_write_time(playerSaves / "SD_COMMON_1.sav", fs::last_write_time(program));
+  link(playerSaves / "SD_COMMON_1.sav", root / "icon-prefix/share/icons/hicolor/scalable/apps/vellmoor.svg");
+  link("../games/vellmoor/Fonts", root / "entry-link-prefix/share/applications/vellmoor.desktop");
+  link("Maps", root / "list-prefix/share/games/vellmoor/installed.txt");
+  fs::create_directories(root / "hard-prefix/share/games/vellmoor/Maps");
+  fs::create_hard_link(playerSaves / "SD_COMMON_2.sav", root / "hard-prefix/share/games/vellmoor/Maps/cottage.tmx");
+  fs::last_write_time(playerSaves / "SD_COMMON_2.sav", fs::last_write_time(dataFile));
+  fs::create_directories(root / "icons-prefix/share");
+  std::ofstream(root / "icons-prefix/share/icons") << "not a folder";
+  link(root / "no-apps", root / "apps-nowhere-prefix/share/applications");
+  // Files of an earlier installation, which are replaced.
+  for (const char* file :
+       {"bin/vellmoor", "share/games/vellmoor/installed.txt", "share/games/vellmoor/Maps/moor.tmx"}) {
+    fs::create_directories((root / "earlier-prefix" / file).parent_path());
+    std::ofstream(root / "earlier-prefix" / file) << "installed before";
+  }
+  // A folder on the way that the installing user cannot write: to an ordinary user, one that it made read-only; to
+  // root, one of another user's, once root is stripped of its power over what others own.
+  const bool isRoot = getuid() == 0;
+  const std::string withoutRoot = isRoot ? "setpriv --bounding-set=-dac_override,-dac_read_search" : "";
+  const fs::path unwritable = root / "unwritable-prefix/share";
+  fs::create_directories(unwritable);
+  if (isRoot)
+    ASSERT_EQ(chown(unwritable.c_str(), 65534, 65534), 0);
+  else
+    fs::permissions(unwritable, fs::perms(0555));
+  const passwd* me = getpwuid(getuid());
+  const std::string installer = me ? me->pw_name : "user " + std::to_string(getuid());
   struct Case {
     const char* what;
     std::string environment;
@@ -435,6 +478,8 @@ TEST(InstalledGame, RefusesAPrefixThatPutsTheSavesAtRisk) {
     std::string named = {};
     /// The build's data folder, if not this build's.
     fs::path data = {};
+    /// Who runs the guard, as a prefix such as "setpriv …", if not this user.
+    std::string as = {};
   };
   const std::string inSaves = " would lie in the save folder " + saves.string() +
                               ", and the installation would write its files among the saves";
@@ -462,12 +507,11 @@ TEST(InstalledGame, RefusesAPrefixThatPutsTheSavesAtRisk) {
        local},
       {"a save folder where the program goes", "HOME=" + Quoted(home) + " XDG_DATA_HOME=" + Quoted(root / "xdg-bin"),
        (root / "bin-prefix").string(),
-       (root / "bin-prefix/bin/vellmoor").string() + " would lie in the save folder " +
-           (root / "xdg-bin/vellmoor").string(),
+       (root / "bin-prefix/bin").string() + " would lie in the save folder " + (root / "xdg-bin/vellmoor").string(),
        local},
       {"a save folder where the desktop entry goes",
        "HOME=" + Quoted(home) + " XDG_DATA_HOME=" + Quoted(root / "xdg-apps"), (root / "apps-prefix").string(),
-       (root / "apps-prefix/share/applications/vellmoor.desktop").string() + " would lie in the save folder " +
+       (root / "apps-prefix/share/applications").string() + " would lie in the save folder " +
            (root / "xdg-apps/vellmoor").string(),
        local},
       {"sounds that an earlier installation left leading into the save folder", withHome,
@@ -479,9 +523,8 @@ TEST(InstalledGame, RefusesAPrefixThatPutsTheSavesAtRisk) {
        " would lie in the save folder " + otherSaves, "/usr/local"},
       {"a program's folder that leads into a save folder",
        "HOME=" + Quoted(home) + " XDG_DATA_HOME=" + Quoted(root / "xdg-linked"), (root / "linked-prefix").string(),
-       (root / "linked-prefix/bin/vellmoor").string() + " (by a symbolic link, " +
-           (root / "xdg-linked/vellmoor/vellmoor").string() + ") would lie in the save folder " +
-           (root / "xdg-linked/vellmoor").string(),
+       (root / "linked-prefix/bin").string() + " (by a symbolic link, " + (root / "xdg-linked/vellmoor").string() +
+           ") would lie in the save folder " + (root / "xdg-linked/vellmoor").string(),
        local},
       {"a link whose target is relative", withHome, (root / "relative-saves/games").string(),
        "(by a symbolic link, " + (saves / "games/share/games/vellmoor").string() + ")" + inSaves, local},
@@ -512,16 +555,52 @@ TEST(InstalledGame, RefusesAPrefixThatPutsTheSavesAtRisk) {
       {"a prefix with a \"%\"", withHome, (root / "100% fun").string(),
        "may hold no \"%\", as desktops would not start the game from its desktop entry", ""},
       {"a link to the save folder where the desktop entry goes", withPlayer, (root / "entry-prefix").string(),
-       (root / "entry-prefix/share/applications/vellmoor.desktop").string() + " (by a symbolic link, " +
-           playerSaves.string() + ") is a folder, where the installation would put a file: CMake would write into " +
-           "that folder and change its mode",
+       (root / "entry-prefix/share/applications/vellmoor.desktop").string() + " is a symbolic link to " +
+           playerSaves.string() + ", where the installation would put a file. Remove it, or choose another prefix",
        player / ".local"},
       {"links to a folder of another's where a data file goes", withHome, (root / "data-prefix").string(),
-       (root / "data-prefix/share/games/vellmoor/Maps/moor.tmx").string() + " (by a symbolic link, " +
-           (root / "private").string() + ") is a folder",
+       (root / "data-prefix/share/games/vellmoor/Maps/moor.tmx").string() +
+           " is a symbolic link to ../../../../../to-private, where",
        local},
       {"a folder where the program goes", withHome, (root / "folder-prefix").string(),
-       (root / "folder-prefix/bin/vellmoor").string() + " is a folder, where", local},
+       (root / "folder-prefix/bin/vellmoor").string() + " is a folder, where the installation would put a file", local},
+      {"a link to a save, which CMake takes for the program as it was installed", withPlayer,
+       (root / "program-prefix").string(),
+       (root / "program-prefix/bin/vellmoor").string() + " is a symbolic link to " +
+           (playerSaves / "SD_COMMON_1.sav").string() + ", where the installation would put a file",
+       player / ".local"},
+      {"a link where the icon goes", withPlayer, (root / "icon-prefix").string(),
+       (root / "icon-prefix/share/icons/hicolor/scalable/apps/vellmoor.svg").string() + " is a symbolic link to ",
+       player / ".local"},
+      {"a link where the desktop entry goes, to a folder that the installation makes", withHome,
+       (root / "entry-link-prefix").string(),
+       (root / "entry-link-prefix/share/applications/vellmoor.desktop").string() +
+           " is a symbolic link to ../games/vellmoor/Fonts, where",
+       local},
+      {"a link where the list goes, to a folder that the installation makes", withHome, (root / "list-prefix").string(),
+       (root / "list-prefix/share/games/vellmoor/installed.txt").string() + " is a symbolic link to Maps, where",
+       local},
+      {"a save by a second name where a data file goes", withPlayer, (root / "hard-prefix").string(),
+       (root / "hard-prefix/share/games/vellmoor/Maps/cottage.tmx").string() +
+           " is a file with other names, by hard links, which the installation could give its mode. Remove it",
+       player / ".local"},
+      {"a file where a folder goes", withHome, (root / "icons-prefix").string(),
+       (root / "icons-prefix/share/icons").string() +
+           " is a file, where the installation would make a folder. Remove it, or choose another prefix",
+       local},
+      {"a link that leads nowhere where a folder goes", withHome, (root / "apps-nowhere-prefix").string(),
+       (root / "apps-nowhere-prefix/share/applications").string() + " is a symbolic link to " +
+           (root / "no-apps").string() + ", which leads nowhere, where the installation would make a folder",
+       local},
+      {.what = "a folder on the way that the user cannot write",
+       .environment = withHome,
+       .prefix = (root / "unwritable-prefix").string(),
+       .risk = installer + " cannot write " + unwritable.string() + ". " +
+               (isRoot ? "Choose a place that you can write." : "Install it for yourself with --prefix ~/.local"),
+       .instead = "",
+       .as = withoutRoot},
+      {"an empty prefix, which is the root folder", withHome + " DESTDIR=" + Quoted(root / "folder-prefix"), "",
+       (root / "folder-prefix/bin/vellmoor").string() + " is a folder, where", "", (root / "folder-prefix").string()},
       {"saves that lead into a folder with a \";\"", "-u XDG_DATA_HOME HOME=" + Quoted(splitHome),
        (root / "into-split").string(),
        "the save folder " + (splitHome / ".local/share/vellmoor").string() + " (by a symbolic link, " +
@@ -539,20 +618,47 @@ TEST(InstalledGame, RefusesAPrefixThatPutsTheSavesAtRisk) {
        "DESTDIR " + (root / "s;t").string() + split + " Stage it elsewhere.", ""},
       {"build data with a \";\" in a name", withHome, (root / "games").string(),
        "in the build's data, " + (root / "split-data/a;b").string() + split, "", "", root / "split-data"},
+      {"saves that lead into a folder with a line break", "-u XDG_DATA_HOME HOME=" + Quoted(brokenHome),
+       (root / "games").string(),
+       "the save folder " + (brokenHome / ".local/share/vellmoor").string() + " (by a symbolic link, " + root.string() +
+           "/x\\ny/share/games/vellmoor)" + split,
+       ""},
+      {"a prefix that leads into a folder with a line break", withHome, (root / "into-broken").string(),
+       (root / "into-broken/share/games/vellmoor").string() + " (by a symbolic link, " + root.string() +
+           "/x\\ny/share/games/vellmoor)" + split,
+       local},
+      {"a data home with a line break", "HOME=" + Quoted(home) + " XDG_DATA_HOME=" + Quoted(root / "d\ne"),
+       (root / "games").string(), "XDG_DATA_HOME " + root.string() + "/d\\ne" + split, ""},
+      {"a home with a line break", "-u XDG_DATA_HOME HOME=" + Quoted(root / "h\nme"), (root / "games").string(),
+       "the home folder " + root.string() + "/h\\nme" + split, ""},
+      {"build data with a line break in a name", withHome, (root / "games").string(),
+       "in the build's data, " + root.string() + "/broken-data/a\\nb" + split, "", "", root / "broken-data"},
+      {"a prefix with a carriage return", withHome, root.string() + "/carriage\rreturn",
+       "may hold no line break, tab or other control", "", root.string() + "/carriage\\x0dreturn"},
+      {"a prefix with an escape", withHome, root.string() + "/escape\x1b[0m",
+       "may hold no line break, tab or other control", "", root.string() + "/escape\\x1b[0m"},
+      {"a prefix that is not UTF-8", withHome, root.string() + "/lat\xe9in",
+       "a prefix must be UTF-8 text, as the desktop entry that names it must be", "", root.string() + "/lat\\xe9in"},
+      {"a \"%\" that a \"..\" after a link leads to", withHome, (root / "to-pct/../p").string(),
+       "may hold no \"%\", as desktops would not start the game from its desktop entry, and the desktop entry would "
+       "name it " +
+           (root / "pct%dir/p").string() + ". Choose another prefix.",
+       ""},
       {"a prefix whose \"..\" follows no link", withHome, (local / "share/none/../vellmoor/games").string(),
        (local / "share/none/../vellmoor/games/share/games/vellmoor").string() + inSaves, local},
       {"a program's folder in a loop of links", withHome, (root / "loop-prefix").string(),
-       (root / "loop-prefix/bin/vellmoor").string() + " leads through more than 40 symbolic links", local},
+       (root / "loop-prefix/bin").string() + " leads through more than 40 symbolic links", local},
       {"a chain of 40 links", withHome, (root / "chain40-1/games").string(),
        (root / "chain40-1/games/share/games/vellmoor").string() + " (by a symbolic link, " +
            (saves / "games/share/games/vellmoor").string() + ")" + inSaves,
        local},
       {"a chain of 41 links", withHome, (root / "chain41-1/games").string(),
        (root / "chain41-1/games/share/games/vellmoor").string() + " leads through more than 40 symbolic links", local},
-      {"a prefix with a backslash", withHome, root.string() + "/back\\slash", "or backslash", ""},
+      {"a prefix with a backslash", withHome, root.string() + "/back\\slash", "or backslash", "",
+       root.string() + "/back\\\\slash"},
       {"the usual prefix", withHome, local.string(), "", ""},
       {"sounds that lead elsewhere", withHome, (root / "fine-prefix").string(), "", ""},
-      {"files in their places that lead into the saves", withHome, (root / "replaced-prefix").string(), "", ""},
+      {"files of an earlier installation", withHome, (root / "earlier-prefix").string(), "", ""},
       {"a staged installation", withHome + " DESTDIR=" + Quoted(root / "stage"), (saves / "games").string(), "", ""},
       {"under sudo, a prefix for every user", withHome + " " + underSudo, (root / "every-user").string(), "", ""},
       {"a data home through a loop of links, which holds no saves",
@@ -576,10 +682,10 @@ TEST(InstalledGame, RefusesAPrefixThatPutsTheSavesAtRisk) {
     const std::set<fs::path> before = Listing(root);
     std::string said;
     const fs::path data = refused.data.empty() ? ProgramFolder() / "data" : refused.data;
-    const int status = Shell(fmt::format("env {} cmake -DCMAKE_INSTALL_PREFIX={} -Dvellmoor_data={} -P {}",
-                                         refused.environment, Quoted(refused.prefix), Quoted(data),
-                                         Quoted(VELLMOOR_INSTALL_GUARD)),
-                             root / "said", said);
+    const int status =
+        Shell(fmt::format("{} env {} cmake -DCMAKE_INSTALL_PREFIX={} -Dvellmoor_data={} -P {}", refused.as,
+                          refused.environment, Quoted(refused.prefix), Quoted(data), Quoted(VELLMOOR_INSTALL_GUARD)),
+              root / "said", said);
     fs::remove(root / "said");
     EXPECT_THAT(Changes(before, Listing(root)), testing::IsEmpty()) << said;
     if (refused.risk.empty()) {
@@ -587,8 +693,10 @@ TEST(InstalledGame, RefusesAPrefixThatPutsTheSavesAtRisk) {
       continue;
     }
     EXPECT_NE(status, 0) << said;
-    // The message, with the line breaks that CMake puts in it as spaces.
-    const std::string message = std::regex_replace(said, std::regex(R"(\s+)"), " ");
+    // The refusal as the user reads it, on a line of its own, however long.
+    std::string message;
+    for (std::istringstream lines(said); std::getline(lines, message) && !message.starts_with("   Not installing");) {
+    }
     const std::string named = refused.named.empty() ? Tidy(refused.prefix) : refused.named;
     EXPECT_THAT(message, testing::HasSubstr("Not installing into " + named + ": "));
     EXPECT_THAT(message, testing::HasSubstr(refused.risk));
@@ -612,10 +720,20 @@ TEST(InstalledGame, RefusesAPrefixThatPutsTheSavesAtRisk) {
   fs::remove(root / "said");
 
   // The installation asks the same before it installs anything, also where CMake would make a "~" the home. A folder
-  // where a file goes keeps its mode and stays empty, and the saves stay as they were, also once the README's lines
-  // have removed what was installed.
+  // where a file goes keeps its mode and stays empty, and the saves stay as they were, byte for byte and with their
+  // modes, also once the README's lines have removed what was installed.
+  std::map<fs::path, std::pair<std::string, fs::perms>> saved;
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root)) {
+    if (fs::is_regular_file(entry.symlink_status()) && entry.path().extension() == ".sav")
+      saved[entry.path()] = {Read(entry.path()), entry.symlink_status().permissions()};
+  }
   const Installation installation;
-  const std::vector<std::pair<std::string, std::string>> installations = {
+  struct Refused {
+    std::string environment, prefix, as = {};
+    /// The prefix as the refusal names it, if not as given.
+    std::string named = {};
+  };
+  const std::vector<Refused> installations = {
       {withHome, (saves / "games").string()},
       {withHome, "~/.local/share/vellmoor"},
       {withPlayer, (root / "entry-prefix").string()},
@@ -623,18 +741,33 @@ TEST(InstalledGame, RefusesAPrefixThatPutsTheSavesAtRisk) {
       {withHome, (root / "folder-prefix").string()},
       {"-u XDG_DATA_HOME HOME=" + Quoted(splitHome), (root / "into-split").string()},
       {"HOME=" + Quoted(home) + " XDG_DATA_HOME=" + Quoted(splitDataHome), (root / "into-split-data").string()},
+      {withPlayer, (root / "program-prefix").string()},
+      {withPlayer, (root / "icon-prefix").string()},
+      {withHome, (root / "entry-link-prefix").string()},
+      {withHome, (root / "list-prefix").string()},
+      {withPlayer, (root / "hard-prefix").string()},
+      {withHome, (root / "icons-prefix").string()},
+      {withHome, (root / "apps-nowhere-prefix").string()},
+      {withHome, (root / "unwritable-prefix").string(), withoutRoot},
+      // As `--prefix /` gives the installation the prefix "".
+      {withHome + " DESTDIR=" + Quoted(root / "folder-prefix"), "/", "", (root / "folder-prefix").string()},
+      {withHome, (root / "to-pct/../p").string()},
+      {withHome, root.string() + "/lat\xe9in", "", root.string() + "/lat\\xe9in"},
   };
-  for (const auto& [environment, prefix] : installations) {
+  for (const auto& [environment, prefix, as, named] : installations) {
     SCOPED_TRACE(prefix);
     const std::set<fs::path> before = Listing(root);
-    EXPECT_NE(installation.Run(environment, prefix, said), 0) << said;
-    EXPECT_THAT(said, testing::HasSubstr("Not installing into " + prefix));
+    EXPECT_NE(installation.Run(environment, prefix, said, as), 0) << said;
+    EXPECT_THAT(said, testing::HasSubstr("   Not installing into " + (named.empty() ? prefix : named) + ": "));
     EXPECT_THAT(Changes(before, Listing(root)), testing::IsEmpty()) << said;
-    if (fs::path(prefix).is_absolute()) Uninstall(prefix, installation.Folder() / "removed", said);
+    if (fs::path(prefix).is_absolute() && prefix != "/") Uninstall(prefix, installation.Folder() / "removed", said);
     EXPECT_THAT(Changes(before, Listing(root)), testing::IsEmpty()) << said;
   }
-  for (const fs::path& kept : {playerSaves, splitSaves, splitDataHome / "vellmoor"})
-    EXPECT_EQ(Read(kept / "SD_COMMON_1.sav"), "kept as it was") << kept;
+  EXPECT_GE(saved.size(), 5u);
+  for (const auto& [kept, as] : saved) {
+    EXPECT_EQ(Read(kept), as.first) << kept;
+    EXPECT_EQ(fs::status(kept).permissions(), as.second) << kept;
+  }
   EXPECT_EQ(fs::status(root / "private").permissions(), fs::perms(0750));
   EXPECT_TRUE(fs::is_empty(root / "private"));
 }
