@@ -108,14 +108,31 @@ build() {
   refuse_unwritable_build "$preset" || return 1
   hold_build
   start_moved_build_afresh "$preset" || return 1
-  said=$(cmake --preset "$preset" "$@" 2>&1) || status=$?
+  # A build folder made with these options and presets is configured again only as Ninja finds it needed, when
+  # something that CMake read has changed: CMake would write in the folder, where another ./check may be testing.
+  if configured_alike "$preset" "$@"; then
+    said=$(cd "build/$preset" && ninja build.ninja 2>&1) || status=$?
+  else
+    said=$(cmake --preset "$preset" "$@" 2>&1) || status=$?
+  fi
   if ((status)) || grep -q '^CMake ' <<<"$said"; then printf '%s\n' "$said" >&2; fi
   ((status == 0)) || return "$status"
   ln -sf "build/$preset/compile_commands.json" .
-  # Ninja re-checks the globbed source folders on every run, which CMake has just done. A dry run that names the
+  # Ninja re-checks the globbed source folders on every run, which has just been done. A dry run that names the
   # manifest by its full path leaves that check out, and tells whether anything is out of date.
   [[ $(cd "build/$preset" && ninja -n -f "$PWD/build.ninja" "$target" 2>&1) == "ninja: no work to do." ]] && return
   cmake --build "build/$preset" --target "$target"
+}
+
+# configured_alike PRESET [-DNAME=VALUE...]: whether CMake has configured the preset's build folder since the presets
+# last changed, with each NAME set to VALUE.
+configured_alike() {
+  local cache=build/$1/CMakeCache.txt option
+  [[ -f $cache && -f build/$1/build.ninja && ! CMakePresets.json -nt $cache ]] || return 1
+  for option in "${@:2}"; do
+    [[ $option =~ ^-D([A-Za-z0-9_]+)=(.*)$ ]] || return 1
+    [[ $(sed -n "s/^${BASH_REMATCH[1]}:[A-Z]*=//p" "$cache") == "${BASH_REMATCH[2]}" ]] || return 1
+  done
 }
 
 # refuse_unwritable_build PRESET: fails, saying what to do, where the build would have to write a folder or file that
