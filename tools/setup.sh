@@ -125,10 +125,12 @@ build() {
 }
 
 # configured_alike PRESET [-DNAME=VALUE...]: whether CMake has configured the preset's build folder since the presets
-# last changed, with each NAME set to VALUE.
+# last changed, with each NAME set to VALUE, and generated it since: a configuring that failed leaves a cache newer
+# than what Ninja builds from.
 configured_alike() {
   local cache=build/$1/CMakeCache.txt option
-  [[ -f $cache && -f build/$1/build.ninja && ! CMakePresets.json -nt $cache ]] || return 1
+  [[ -f $cache && -f build/$1/build.ninja && ! CMakePresets.json -nt $cache && ! $cache -nt build/$1/build.ninja ]] ||
+    return 1
   for option in "${@:2}"; do
     [[ $option =~ ^-D([A-Za-z0-9_]+)=(.*)$ ]] || return 1
     [[ $(sed -n "s/^${BASH_REMATCH[1]}:[A-Z]*=//p" "$cache") == "${BASH_REMATCH[2]}" ]] || return 1
