@@ -74,35 +74,82 @@ install_packages() {
   [[ $log == "$PWD/build/packages.log" ]] || rm -f "$log"
 }
 
+# refuse_sudo COMMAND: fails, saying what to do, where sudo has made this process another user than the one who ran it,
+# in a checkout of theirs: the build would leave files there that they cannot write. The commands ask sudo themselves
+# for what they install. Root proper, as CI runs them, goes on.
+refuse_sudo() {
+  [[ ${SUDO_UID:-} && $SUDO_UID != "$EUID" && $(stat -c %u .) == "$SUDO_UID" ]] || return 0
+  echo "Run $1 without sudo, as $(user_called "$SUDO_UID"): it uses sudo itself to install the packages it needs." >&2
+  return 1
+}
+
+# hold_build: keeps the build folder to this process until let_go_of_build, or until it ends. Another ./play or
+# ./check of the checkout waits meanwhile, and says so: two builds at once in one folder would undo each other, and a
+# CMake that configures rewrites what a ctest that starts reads.
+hold_build() {
+  [[ -z ${build_lock:-} ]] || return 0
+  mkdir -p build
+  exec {build_lock}>>build/lock
+  flock --nonblock "$build_lock" && return
+  echo "Waiting for the other ./play or ./check in this checkout to finish its build."
+  flock "$build_lock"
+}
+
+let_go_of_build() {
+  [[ -z ${build_lock:-} ]] || exec {build_lock}>&-
+  build_lock=
+}
+
 # build PRESET TARGET [CMAKE OPTION...]: silent when everything is up to date. CMake's report is shown when it warns or
-# fails, and the build's whenever there is something to build.
+# fails, and the build's whenever there is something to build. The build is held from then on; see hold_build.
 build() {
   local preset=$1 target=$2 said status=0
   shift 2
   refuse_unwritable_build "$preset" || return 1
+  hold_build
   start_moved_build_afresh "$preset" || return 1
-  said=$(cmake --preset "$preset" "$@" 2>&1) || status=$?
+  # A build folder made with these options and presets is configured again only as Ninja finds it needed, when
+  # something that CMake read has changed: CMake would write in the folder, where another ./check may be testing.
+  if configured_alike "$preset" "$@"; then
+    said=$(cd "build/$preset" && ninja build.ninja 2>&1) || status=$?
+  else
+    said=$(cmake --preset "$preset" "$@" 2>&1) || status=$?
+  fi
   if ((status)) || grep -q '^CMake ' <<<"$said"; then printf '%s\n' "$said" >&2; fi
   ((status == 0)) || return "$status"
   ln -sf "build/$preset/compile_commands.json" .
-  # Ninja re-checks the globbed source folders on every run, which CMake has just done. A dry run that names the
+  # Ninja re-checks the globbed source folders on every run, which has just been done. A dry run that names the
   # manifest by its full path leaves that check out, and tells whether anything is out of date.
   [[ $(cd "build/$preset" && ninja -n -f "$PWD/build.ninja" "$target" 2>&1) == "ninja: no work to do." ]] && return
   cmake --build "build/$preset" --target "$target"
 }
 
+# configured_alike PRESET [-DNAME=VALUE...]: whether CMake has configured the preset's build folder since the presets
+# last changed, with each NAME set to VALUE, and generated it since: a configuring that failed leaves a cache newer
+# than what Ninja builds from.
+configured_alike() {
+  local cache=build/$1/CMakeCache.txt option
+  [[ -f $cache && -f build/$1/build.ninja && ! CMakePresets.json -nt $cache && ! $cache -nt build/$1/build.ninja ]] ||
+    return 1
+  for option in "${@:2}"; do
+    [[ $option =~ ^-D([A-Za-z0-9_]+)=(.*)$ ]] || return 1
+    [[ $(sed -n "s/^${BASH_REMATCH[1]}:[A-Z]*=//p" "$cache") == "${BASH_REMATCH[2]}" ]] || return 1
+  done
+}
+
 # refuse_unwritable_build PRESET: fails, saying what to do, where the build would have to write a folder or file that
 # this user may not. CMake would only say which file it could not open. The checkout gets the build folder and the
-# link to its compile commands. An installation made as root leaves its manifest behind, which the build never writes,
-# so that alone does not count, nor do the links that the build makes in its folder: it replaces them, never writes
-# through them, and the one to the plays leads into the checkout that the folder was made for, which may be gone. The
-# build folder may be a link to one elsewhere, on another disk say, which is looked into as the build would.
+# link to its compile commands, and the build folder the lock that holds it. An installation made as root leaves its
+# manifest behind, which the build never writes, so that alone does not count, nor do the links that the build makes
+# in its folder: it replaces them, never writes through them, and the one to the plays leads into the checkout that the
+# folder was made for, which may be gone. The build folder may be a link to one elsewhere, on another disk say, which
+# is looked into as the build would.
 refuse_unwritable_build() {
   local preset=$1 found place folder owner me
   ((EUID != 0)) || return 0
   if [[ -w . ]]; then
-    found=$(find -H build \( -path 'build/*' ! -path "build/$preset" ! -path "build/$preset/*" \) -prune -o \
-      -path "build/$preset/install_manifest*.txt" -prune -o -path "build/$preset/*" -type l -prune -o \
+    found=$(find -H build \( -path 'build/*' ! -path build/lock ! -path "build/$preset" ! -path "build/$preset/*" \) \
+      -prune -o -path "build/$preset/install_manifest*.txt" -prune -o -path "build/$preset/*" -type l -prune -o \
       ! -writable -print -quit 2>/dev/null) || true
     [[ $found ]] || return 0
     found=$PWD/$found place="build folder" folder=$PWD/build
@@ -139,15 +186,20 @@ cannot build here." >&2
 
 # start_moved_build_afresh PRESET: a checkout moved or copied along with its build folder brings a build made for
 # the old place, which CMake refuses, saying only that the folders differ. The folder holds nothing but what the build
-# makes, and the compiler cache makes most of that again quickly, so it is started afresh. CMake tells the folders
-# apart as files, not by their paths, and so does this: a checkout reached through a link is still the same one.
+# makes, and the compiler cache makes most of that again quickly, so it is started afresh. So is a build folder copied
+# from another, as CMake refuses either folder alone. CMake tells the folders apart as files, not by their paths, and
+# so does this: it records the path it was run from, and a checkout reached through a link is still the same one.
 start_moved_build_afresh() {
   local cache=build/$1/CMakeCache.txt made_in made_for
   [[ -f $cache ]] || return 0
   made_in=$(sed -n 's/^CMAKE_CACHEFILE_DIR:INTERNAL=//p' "$cache")
   made_for=$(sed -n 's/^CMAKE_HOME_DIRECTORY:INTERNAL=//p' "$cache")
   [[ $made_in/CMakeCache.txt -ef $cache && $made_for -ef . ]] && return
-  echo "build/$1 was made for the checkout at $made_for; starting it afresh for this one."
+  if [[ $made_for -ef . ]]; then
+    echo "build/$1 was made as $made_in; starting it afresh."
+  else
+    echo "build/$1 was made for the checkout at $made_for; starting it afresh for this one."
+  fi
   # rm does not follow the links in it, so what they lead to in the other checkout is left alone.
   rm -rf "build/$1"
 }

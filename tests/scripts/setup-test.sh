@@ -1,23 +1,34 @@
 #!/usr/bin/env bash
-# The set-up of ./play and ./check, run on a copy of it by a user who is not root, in a checkout whose path has a space
-# and a quote in it; when root runs this, by nobody and again by a user who has no name. Each PART is one case:
+# ./play, ./check and their set-up, run on a copy of them by a user who is not root, in a checkout whose path has a
+# space and a quote in it; when root runs this, by nobody and again by a user who has no name. Each PART is one case:
 #
 #   packages             what a user without sudo, or whom sudo refuses, is told to run as root, and a quiet
 #                        installation by sudo
-#   build-folder         a build folder of their own, or one it links to, or a checkout, that the user cannot write
-#   build-folder-of-root the same after root made them, or only installed from the build; needs root, skipped otherwise
+#   build-folder         a build folder of their own, or one it links to, or a checkout, that the user cannot write;
+#                        one made for another checkout or folder
+#   build-folder-of-root the same after root made them, or only installed from the build, and ./play under sudo; needs
+#                        root, skipped otherwise
+#   commands             ./check interrupted, two at once, and beside a ./play
 #
-#   setup-test.sh SETUP_SCRIPT PART...
+#   setup-test.sh SOURCE_FOLDER PART...
 set -euo pipefail
 readonly skipped=77
 umask 022
 work=$(mktemp -d)
 trap 'chmod -R u+w "$work"; rm -rf "$work"' EXIT
 chmod 755 "$work"
+# The cases run as other users, who cannot reach a TMPDIR private to root, as one in a checkout in root's home is.
+if ((EUID == 0)) && ! setpriv --reuid=65534 --regid=65534 --clear-groups test -x "$work"; then
+  rmdir "$work"
+  work=$(mktemp -d -p /tmp)
+  chmod 755 "$work"
+fi
 checkout="$work/my games/it's vellmoor"
 mkdir -p "$work/bin" "$work/bin-sudo" "$work/bin-refusing-sudo" "$work/elsewhere" "$work/marks" "$work/tmp" \
-  "$checkout/tests/plays"
-cp "$1" "$work/setup.sh"
+  "$checkout/tests/plays" "$checkout/tests/scripts" "$checkout/tools"
+cp "$1/check" "$1/play" "$checkout"
+cp "$1/tools/setup.sh" "$checkout/tools"
+cp "$1/tests/scripts/in-own-folder.sh" "$checkout/tests/scripts"
 failures=0
 
 # Stand-ins for the package manager, sudo and the build, and the tools that the set-up uses.
@@ -31,26 +42,61 @@ exit 0
 EOF
 printf '#!/bin/sh\n: >"%s/marks/sudo-ran"\nexec "$@"\n' "$work" >"$work/bin-sudo/sudo"
 printf '#!/bin/sh\necho "guest is not in the sudoers file." >&2\nexit 1\n' >"$work/bin-refusing-sudo/sudo"
-# CMake refuses, as the real one does, a cache made in another folder, and makes one with the build's link to the plays.
+# hold MARK, in a stand-in: waits while MARK is in $work/marks, for ten seconds at most.
+hold="hold() { i=0; while [ -e \"$work/marks/\$1\" ] && [ \$i -lt 100 ]; do sleep 0.1; i=\$((i + 1)); done; }"
+# CMake refuses, as the real one does, a cache made in another folder or for another checkout, and makes one with the
+# build's links to the plays and to the game. Like the real one, it records the path that it was run from, through
+# whatever links that path goes. It builds only while "out-of-date" is marked, and while "hold-build" is, it waits.
 cat >"$work/bin/cmake" <<EOF
 #!/bin/sh
+$hold
+if [ "\$1" = --build ]; then
+  : >"$work/marks/building"
+  hold hold-build
+  rm -f "$work/marks/out-of-date"
+  exit
+fi
 cache=build/\$2/CMakeCache.txt
 if [ -e "\$cache" ]; then
   made_in=\$(sed -n 's/^CMAKE_CACHEFILE_DIR:INTERNAL=//p' "\$cache")
+  made_for=\$(sed -n 's/^CMAKE_HOME_DIRECTORY:INTERNAL=//p' "\$cache")
   [ "\$made_in/CMakeCache.txt" -ef "\$cache" ] || { echo "CMake Error: \$cache was created in \$made_in" >&2; exit 1; }
+  [ "\$made_for" -ef . ] || { echo "CMake Error: the source does not match \$made_for" >&2; exit 1; }
 fi
-mkdir -p "build/\$2" && ln -sfn "\$PWD/tests/plays" "build/\$2/plays" &&
+mkdir -p "build/\$2" && ln -sfn "\$PWD/tests/plays" "build/\$2/plays" && ln -sfn "$work/game" "build/\$2/vellmoor" &&
   printf 'CMAKE_CACHEFILE_DIR:INTERNAL=%s\nCMAKE_HOME_DIRECTORY:INTERNAL=%s\n' "\$PWD/build/\$2" "\$PWD" >"\$cache"
 echo ran >>"$work/marks/cmake-ran"
 EOF
-printf '#!/bin/sh\necho "ninja: no work to do."\n' >"$work/bin/ninja"
+cat >"$work/bin/ninja" <<EOF
+#!/bin/sh
+if [ -e "$work/marks/out-of-date" ]; then echo "[1/1] Linking vellmoor"; else echo "ninja: no work to do."; fi
+EOF
+# The tests leave a file in their TMPDIR. While "tests-wait" is marked, the first to start waits in a folder of its own,
+# as a play does, and then finds its file still there.
+cat >"$work/bin/ctest" <<EOF
+#!/bin/sh
+mktemp -p "\${TMPDIR:-/tmp}" left.XXXXXX >/dev/null || exit
+if [ -e "$work/marks/tests-wait" ] && mkdir "$work/marks/tests-running" 2>/dev/null; then
+  sh tests/scripts/in-own-folder.sh sh -c '$hold; hold tests-wait'
+fi
+[ -n "\$(ls "\${TMPDIR:-/tmp}")" ] || { echo "the tests' TMPDIR was emptied while they ran" >&2; exit 1; }
+EOF
+cat >"$work/game" <<EOF
+#!/bin/sh
+$hold
+mkdir "$work/marks/game-running"
+hold game-wait
+EOF
 chmod 755 "$work/bin/dpkg-query" "$work/bin/apt-get" "$work/bin-sudo/sudo" "$work/bin-refusing-sudo/sudo" \
-  "$work/bin/cmake" "$work/bin/ninja"
-for tool in bash awk sed grep find stat id ln cat mkdir mktemp rm tail env seq true; do
+  "$work/bin/cmake" "$work/bin/ninja" "$work/bin/ctest" "$work/game"
+for tool in bash awk sed grep find stat id ln cat mkdir mktemp rm tail env seq true chmod dirname flock ls nproc \
+  readlink sh sleep; do
   ln -s "$(type -P "$tool")" "$work/bin/$tool"
 done
 printf '%s\n' '[play]' present-sdl missing-play '' '[check]' present-gtest missing-check '# sanitizers' \
-  '[sanitize]' missing-sanitize >"$checkout/packages.txt"
+  '[sanitize]' missing-sanitize >"$work/missing-packages.txt"
+printf '%s\n' '[play]' present-sdl '' '[check]' present-gtest >"$work/installed-packages.txt"
+cp "$work/missing-packages.txt" "$checkout/packages.txt"
 
 # be UID: the cases that follow run as the user with that number, in a checkout of theirs that has no build folder
 # yet, as root can arrange for any user and others only for themselves. The set-up calls the user $user, and gives
@@ -70,7 +116,7 @@ be() {
   else
     user="user $uid" owner=$uid:$("${as_user[@]}" id -g)
   fi
-  if ! "${as_user[@]}" test -r "$work/setup.sh"; then
+  if ! "${as_user[@]}" test -r "$checkout/tools/setup.sh"; then
     echo "$user cannot reach $work, so these cases are left out. Set TMPDIR to a folder that others may enter."
     exit "$skipped"
   fi
@@ -80,8 +126,47 @@ be() {
 # temporary files in $work/tmp.
 path=$work/bin
 as_user() {
-  "${as_user[@]}" env -i PATH="$path" TMPDIR="$work/tmp" bash -c 'cd "$1" && source "$2" && "${@:3}"' - "$checkout" \
-    "$work/setup.sh" "$@"
+  "${as_user[@]}" env -i PATH="$path" TMPDIR="$work/tmp" bash -c 'cd "$1" && source tools/setup.sh && "${@:2}"' - \
+    "$checkout" "$@"
+}
+
+# start NAME COMMAND [ARGUMENT...]: runs COMMAND in the checkout as as_user runs a function, in a process group of its
+# own, as a terminal would, until finish NAME. What it says goes to $work/NAME.
+start() {
+  local name=$1
+  shift
+  set -m
+  "${as_user[@]}" env -i PATH="$path" TMPDIR="$work/tmp" bash -c 'cd "$1" && exec "${@:2}"' - "$checkout" "$@" \
+    >"$work/$name" 2>&1 &
+  set +m
+  started[$name]=$!
+}
+declare -A started
+
+# finish NAME: waits for what start NAME started, ten seconds at most, and then keeps its status in $status and what it
+# said in $said. One that does not end by then is killed, and counts as failed.
+finish() {
+  local i
+  for ((i = 0; i < 100; i++)); do
+    kill -0 "${started[$1]}" 2>/dev/null || break
+    sleep 0.1
+  done
+  ((i < 100)) || { kill -KILL -- "-${started[$1]}"; fail "$1: did not end"; }
+  status=0
+  wait "${started[$1]}" 2>/dev/null || status=$?
+  said=$(cat "$work/$1")
+}
+
+# soon WHAT COMMAND [ARGUMENT...]: waits ten seconds at most for COMMAND to succeed, failing, said to be WHAT, if it
+# does not.
+soon() {
+  local what=$1 i
+  shift
+  for ((i = 0; i < 100; i++)); do
+    "$@" && return
+    sleep 0.1
+  done
+  fail "$what"
 }
 
 # run FUNCTION [ARGUMENT...]: as_user, keeping its status in $status and what it said in $said.
@@ -236,6 +321,35 @@ $checkout/build/release/CMakeFiles, which is read-only."
     checkout=$made_for
   done
 
+  # CMake run through a link to the checkout, by hand say, records the path through the link, where ./play and
+  # ./check run from the checkout itself: the same build, which is kept.
+  ln -s "$made_for" "$work/link"
+  checkout=$work/link
+  build_runs "a build made through a link to the checkout"
+  checkout=$made_for
+  build_runs "a build made through a link, from the checkout"
+  [[ $said != *afresh* ]] || fail "a build made through a link, from the checkout: said"$'\n'"$said"
+  rm -rf "$work/link" "$checkout/build"
+
+  # A copy whose build folder links to one elsewhere shares its cache with the original: only the checkout differs. A
+  # build folder copied from another preset's differs only in its cache. CMake refuses either alone.
+  folders "$checkout/build"
+  mv "$checkout/build" "$work/other disk"
+  ln -s "$work/other disk" "$checkout/build"
+  build_runs "a linked build folder, to be copied"
+  checkout=$work/copy
+  cp -a "$made_for" "$checkout"
+  build_runs "a copy of a checkout with a linked build folder"
+  [[ $said == "build/release was made for the checkout at $made_for; starting it afresh for this one." ]] ||
+    fail "a copy of a checkout with a linked build folder: said"$'\n'"$said"
+  rm -rf "$checkout" "$work/other disk" "$made_for/build"
+  checkout=$made_for
+  run build debug vellmoor
+  cp -a "$checkout/build/debug" "$checkout/build/release"
+  build_runs "a build folder copied from another preset's"
+  [[ $said == "build/release was made as $checkout/build/debug; starting it afresh." ]] ||
+    fail "a build folder copied from another preset's: said"$'\n'"$said"
+
   # Nor can a checkout that cannot be written have a build folder made in it.
   rm -rf "$checkout/build"
   chmod 555 "$checkout"
@@ -289,6 +403,116 @@ here.
 As root, give the checkout to $user with"
   expect_pasted "giving the checkout" chown -R "$owner" "$checkout"
   chown "$uid:$uid" "$checkout"
+
+  # A checkout moved with a build folder of root's is refused as it is, rather than started afresh, which the user
+  # could not do.
+  build_runs "a build folder to be moved and given to root"
+  local made_for=$checkout checkout=$work/moved
+  chown -R 0:0 "$made_for/build"
+  mv "$made_for" "$checkout"
+  build_refused "a moved checkout with a build folder of root's" \
+    "The build cannot write $checkout/build, which belongs to root" afresh
+  [[ -e $checkout/build/release/CMakeCache.txt ]] || fail "a moved checkout with a build folder of root's: emptied it"
+  rm -rf "$checkout/build"
+  mv "$checkout" "$made_for"
+  checkout=$made_for
+
+  # Under sudo, in a checkout of the user who ran it, neither command writes anything. Root proper, as CI runs them,
+  # goes on.
+  local command
+  cp "$work/installed-packages.txt" "$checkout/packages.txt"
+  for command in ./play ./check; do
+    status=0
+    said=$(cd "$checkout" && env -i PATH="$path" TMPDIR="$work/tmp" SUDO_UID="$uid" "$command" 2>&1) || status=$?
+    expect "$command under sudo" 1 "Run $command without sudo, as $user: it uses sudo itself to install the packages \
+it needs."
+    [[ $said != *$'\n'* ]] || fail "$command under sudo: said more than one line:"$'\n'"$said"
+    [[ ! -e $checkout/build ]] || fail "$command under sudo: wrote $checkout/build"
+  done
+  rm -f "$work/marks/cmake-ran"
+  status=0
+  said=$(cd "$checkout" && env -i PATH="$path" TMPDIR="$work/tmp" ./play 2>&1) || status=$?
+  expect "./play as root" 0 ""
+  [[ -e $work/marks/cmake-ran ]] || fail "./play as root: CMake did not run"
+  rm -rf "$checkout/build" "$work/marks/cmake-ran" "$work/marks/game-running"
+  cp "$work/missing-packages.txt" "$checkout/packages.txt"
+}
+
+commands() {
+  cp "$work/installed-packages.txt" "$checkout/packages.txt"
+  # Ctrl-C in the middle of the tests leaves TMPDIR as it was. A run cut shorter still, by SIGKILL, leaves its folder
+  # in the checkout, which the next run removes.
+  local signal found
+  for signal in INT KILL; do
+    found=$(ls -A "$work/tmp")
+    : >"$work/marks/tests-wait"
+    start "SIG$signal" ./check
+    soon "SIG$signal: the tests never started" test -e "$work/marks/tests-running"
+    # Else the shell would say that it was killed.
+    [[ $signal != KILL ]] || disown "${started[SIG$signal]}"
+    kill "-$signal" -- "-${started[SIG$signal]}"
+    finish "SIG$signal"
+    [[ $(ls -A "$work/tmp") == "$found" ]] || fail "SIG$signal: left in TMPDIR:"$'\n'"$(ls -A "$work/tmp")"
+    rm -rf "$work/marks/tests-wait" "$work/marks/tests-running"
+    start "after SIG$signal" ./check
+    finish "after SIG$signal"
+    expect "after SIG$signal" 0 ""
+    [[ -z $(ls -A "$checkout/build/runs" 2>/dev/null) ]] ||
+      fail "after SIG$signal: left $(ls -A "$checkout/build/runs") in $checkout/build/runs"
+  done
+
+  # The plays run in a folder of their own, which Ctrl-C removes too, also under dash.
+  found=$(ls -A "$work/tmp")
+  : >"$work/marks/game-wait"
+  start in-own-folder sh tests/scripts/in-own-folder.sh "$work/game"
+  soon "in-own-folder.sh never ran the game" test -e "$work/marks/game-running"
+  kill -INT -- "-${started[in-own-folder]}"
+  finish in-own-folder
+  [[ $(ls -A "$work/tmp") == "$found" ]] ||
+    fail "in-own-folder.sh under SIGINT: left in TMPDIR:"$'\n'"$(ls -A "$work/tmp")"
+  rm -rf "$work/marks/game-wait" "$work/marks/game-running"
+
+  # Two at once after a change: the second waits for the first's build, saying so, and then leaves alone the folder of
+  # the first's tests, which are still running.
+  local waiting="Waiting for the other ./play or ./check in this checkout to finish its build."
+  : >"$work/marks/out-of-date"
+  : >"$work/marks/hold-build"
+  : >"$work/marks/tests-wait"
+  rm -f "$work/marks/cmake-ran" "$work/marks/building"
+  start first ./check
+  soon "the first ./check never built" test -e "$work/marks/building"
+  start second ./check
+  soon "the second ./check never said that it waits" grep -qF "$waiting" "$work/second"
+  [[ $(<"$work/marks/cmake-ran") == ran ]] || fail "the second ./check ran CMake during the first's build"
+  rm "$work/marks/hold-build"
+  soon "the first ./check never tested" test -e "$work/marks/tests-running"
+  finish second
+  expect "the second of two at once" 0 "$waiting"
+  [[ $said == "$waiting" ]] || fail "the second of two at once said more than one line:"$'\n'"$said"
+  rm "$work/marks/tests-wait"
+  finish first
+  expect "the first of two at once" 0 ""
+  rm -r "$work/marks/tests-running"
+
+  # ./play keeps ./check waiting while it builds, but not while the game runs.
+  : >"$work/marks/out-of-date"
+  : >"$work/marks/hold-build"
+  : >"$work/marks/game-wait"
+  rm -f "$work/marks/building"
+  start play ./play
+  soon "./play never built" test -e "$work/marks/building"
+  start check ./check
+  soon "./check never said that it waits for ./play" grep -qF "$waiting" "$work/check"
+  rm "$work/marks/hold-build"
+  soon "the game never started" test -e "$work/marks/game-running"
+  finish check
+  expect "./check beside a game" 0 "$waiting"
+  kill -0 "${started[play]}" 2>/dev/null || fail "./check waited for the game to end"
+  rm "$work/marks/game-wait"
+  finish play
+  expect "./play beside a ./check" 0 ""
+  rm -r "$work/marks/game-running"
+  cp "$work/missing-packages.txt" "$checkout/packages.txt"
 }
 
 # Root runs the cases also as a user who has no name in the user database.
