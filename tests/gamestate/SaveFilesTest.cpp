@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <linux/capability.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <csignal>
@@ -26,11 +28,16 @@ void LeaveRoomForSmallFilesOnly() {
 }
 
 void ForbidWriting() {
-  constexpr uid_t kNobody = 65534;
   permissions(SaveFolder::path, perms::owner_read | perms::owner_exec | perms::group_read | perms::group_exec |
                                     perms::others_read | perms::others_exec);
-  // Permissions do not bind root.
-  if (geteuid() == 0 && seteuid(kNobody) != 0) std::abort();
+  // Permissions do not bind root, unless it gives up overriding them. It stays the folder's owner, so it still reaches
+  // the folder where no other user could, in a temporary folder that only root may enter.
+  if (geteuid() != 0) return;
+  __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+  __user_cap_data_struct capabilities[_LINUX_CAPABILITY_U32S_3] = {};
+  if (syscall(SYS_capget, &header, capabilities) != 0) std::abort();
+  capabilities[0].effective &= ~(1u << CAP_DAC_OVERRIDE);
+  if (syscall(SYS_capset, &header, capabilities) != 0) std::abort();
 }
 
 class SaveFiles : public GameDataTest {
