@@ -777,12 +777,12 @@ TEST(InstalledGame, RefusesAPrefixThatTheUserCannotWrite) {
   const bool isRoot = getuid() == 0;
   const std::string somebody = isRoot ? "setpriv --reuid=65534 --regid=65534 --clear-groups" : "";
   if (!isRoot && access("/usr/local", W_OK) == 0) GTEST_SKIP() << "this user may write /usr/local";
+  // That user may not be able to read the build, so it installs from a copy that it can.
+  const Installation installation(somebody);
+  if (isRoot && !CanRead(somebody, installation.Folder()))
+    GTEST_SKIP() << "user 65534 cannot reach the temporary folder " << installation.Folder();
   const ReapedFolder folder(somebody);
   std::string said;
-  const std::string readable =
-      fmt::format("{} test -r {} -a -x {}", somebody, Quoted(VELLMOOR_INSTALL_GUARD), Quoted(ProgramFolder() / "data"));
-  if (isRoot && Shell(readable, folder.path / "said", said) != 0)
-    GTEST_SKIP() << "user 65534 cannot read the build, so cannot be the user who tries";
   const passwd* user = getpwuid(isRoot ? 65534 : getuid());
   const std::string name = user ? user->pw_name : "user " + std::to_string(getuid());
   // Installed where it is used, or staged, where someone else installs it.
@@ -793,12 +793,8 @@ TEST(InstalledGame, RefusesAPrefixThatTheUserCannotWrite) {
       {"DESTDIR=/usr", "/usr/usr/local: " + name + " cannot write /usr. Choose a place that you can write."},
   };
   for (const auto& [environment, refusal] : cases) {
-    const int status = Shell(fmt::format("{} env -u XDG_DATA_HOME HOME={} {} cmake -DCMAKE_INSTALL_PREFIX=/usr/local "
-                                         "-Dvellmoor_data={} -P {}",
-                                         somebody, Quoted(folder.path / "home"), environment,
-                                         Quoted(ProgramFolder() / "data"), Quoted(VELLMOOR_INSTALL_GUARD)),
-                             folder.path / "said", said);
-    EXPECT_NE(status, 0) << said;
+    const std::string withHome = "-u XDG_DATA_HOME HOME=" + Quoted(folder.path / "home") + " " + environment;
+    EXPECT_NE(installation.Run(withHome, "/usr/local", said, somebody), 0) << said;
     EXPECT_THAT(std::regex_replace(said, std::regex(R"(\s+)"), " "),
                 testing::HasSubstr("Not installing into " + refusal));
   }
