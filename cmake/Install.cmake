@@ -33,12 +33,7 @@ install(CODE [[
 # leaves none that other users cannot enter.
 install(CODE [[
   set(vellmoor_new_folders "")
-  set(destinations ${vellmoor_data_path})
-  foreach(file IN LISTS vellmoor_installed_files)
-    cmake_path(GET file PARENT_PATH destination)
-    list(APPEND destinations "${destination}")
-  endforeach()
-  foreach(destination IN LISTS destinations)
+  foreach(destination IN LISTS vellmoor_installed_folders)
     vellmoor_installed_path("${destination}" listed folder)
     vellmoor_real_path("${folder}" folder)
     # Not EXISTS, which cannot see what this user may not read. A staged folder that leads through too many links is

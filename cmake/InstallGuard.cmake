@@ -86,13 +86,19 @@ endfunction()
 set(vellmoor_splitting "[;\n]")
 set(vellmoor_split_text "holds a \";\" or a line break, which CMake cannot install through or check")
 
+# The field numbered FIELD, from 0, of the user database's entry for the numeric USER; nothing if it has none.
+function(vellmoor_user_field user field result)
+  set(${result} "" PARENT_SCOPE)
+  execute_process(COMMAND getent passwd "${user}" OUTPUT_VARIABLE entry RESULT_VARIABLE failed)
+  string(REPEAT "[^:\n]*:" ${field} before)
+  if(NOT failed AND entry MATCHES "^${before}([^:\n]*)")
+    set(${result} "${CMAKE_MATCH_1}" PARENT_SCOPE)
+  endif()
+endfunction()
+
 # The home folder that the user database gives for the numeric USER.
 function(vellmoor_home_of user result)
-  set(home "")
-  execute_process(COMMAND getent passwd "${user}" OUTPUT_VARIABLE entry RESULT_VARIABLE failed)
-  if(NOT failed AND entry MATCHES "^[^:]*:[^:]*:[^:]*:[^:]*:[^:]*:([^:\n]*)")
-    set(home "${CMAKE_MATCH_1}")
-  endif()
+  vellmoor_user_field("${user}" 5 home)
   set(${result} "${home}" PARENT_SCOPE)
 endfunction()
 
@@ -138,11 +144,11 @@ endfunction()
 
 # The name of the user with the number USER, or "user USER" where there is none.
 function(vellmoor_user_called user result)
-  set(${result} "user ${user}" PARENT_SCOPE)
-  execute_process(COMMAND getent passwd "${user}" OUTPUT_VARIABLE entry RESULT_VARIABLE failed)
-  if(NOT failed AND entry MATCHES "^([^:\n]+):")
-    set(${result} "${CMAKE_MATCH_1}" PARENT_SCOPE)
+  vellmoor_user_field("${user}" 0 name)
+  if(name STREQUAL "")
+    set(name "user ${user}")
   endif()
+  set(${result} "${name}" PARENT_SCOPE)
 endfunction()
 
 # What stands at a place, as find's %y gives its kind.
@@ -491,13 +497,9 @@ if(NOT vellmoor_staged_elsewhere)
 endif()
 
 # Every file has its folder among the folders.
-foreach(vellmoor_file IN LISTS vellmoor_installed_files)
-  cmake_path(GET vellmoor_file PARENT_PATH vellmoor_folder)
-  list(APPEND vellmoor_folders "${vellmoor_folder}")
-endforeach()
+list(APPEND vellmoor_folders ${vellmoor_installed_folders})
 list(REMOVE_DUPLICATES vellmoor_folders)
-cmake_path(ABSOLUTE_PATH vellmoor_prefix)
-vellmoor_tidy_path("${vellmoor_destination}/${vellmoor_prefix}" vellmoor_prefix)
+vellmoor_tidy_path("${vellmoor_destination}/${vellmoor_as_written}" vellmoor_prefix)
 vellmoor_install_risk("${vellmoor_prefix}" "${vellmoor_saves}" "${vellmoor_real_saves}" "${vellmoor_sudo_home}"
   "${vellmoor_real_sudo_home}" "${vellmoor_folders}" "${vellmoor_files}" "${vellmoor_show_paths}" vellmoor_risk
   vellmoor_cause)

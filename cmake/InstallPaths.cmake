@@ -11,6 +11,13 @@ set(vellmoor_installed_files
   ${vellmoor_program_path} ${vellmoor_icon_path} ${vellmoor_entry_path} ${vellmoor_list_path})
 # The folder that takes the build's data folder, whose folders and files are installed as they are there.
 set(vellmoor_data_path share/games/vellmoor)
+# The folders that the files above go into, the data folder first.
+set(vellmoor_installed_folders ${vellmoor_data_path})
+foreach(vellmoor_file IN LISTS vellmoor_installed_files)
+  cmake_path(GET vellmoor_file PARENT_PATH vellmoor_folder)
+  list(APPEND vellmoor_installed_folders "${vellmoor_folder}")
+endforeach()
+list(REMOVE_DUPLICATES vellmoor_installed_folders)
 
 # Whether PATH is absolute as the game and the kernel take it: it begins with a slash. A "~" is no home to either.
 function(vellmoor_is_absolute path result)

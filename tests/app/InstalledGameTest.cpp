@@ -392,20 +392,16 @@ TEST(InstalledGame, RefusesAPrefixThatPutsTheSavesAtRisk) {
   const std::string withHome = "-u XDG_DATA_HOME HOME=" + Quoted(home);
   // Saves that are there: a player's, one behind a link into a folder whose name CMake would split, where a prefix
   // leads too, and one in a data home whose name it would split.
-  const auto save = [](const fs::path& saveFolder) {
-    fs::create_directories(saveFolder);
-    std::ofstream(saveFolder / "SD_COMMON_1.sav") << "kept as it was";
-  };
   const fs::path player = root / "player", playerSaves = player / ".local/share/vellmoor";
   const std::string withPlayer = "-u XDG_DATA_HOME HOME=" + Quoted(player);
-  save(playerSaves);
+  Save(playerSaves);
   std::ofstream(playerSaves / "SD_COMMON_2.sav") << "kept as it was";
   const fs::path splitHome = root / "split-home", splitSaves = root / "x;y/share/games/vellmoor";
-  save(splitSaves);
+  Save(splitSaves);
   link(splitSaves, splitHome / ".local/share/vellmoor");
   fs::create_symlink("x;y", root / "into-split");
   const fs::path splitDataHome = root / "d;e";
-  save(splitDataHome / "vellmoor");
+  Save(splitDataHome / "vellmoor");
   fs::create_symlink(splitDataHome / "vellmoor", root / "into-split-data");
   // Where files go, folders: by a link, the player's saves; by two links, the second relative, one of another's that
   // only its group may enter; and one that is there.
@@ -426,7 +422,7 @@ TEST(InstalledGame, RefusesAPrefixThatPutsTheSavesAtRisk) {
   fs::create_directories(root / "split-data/a;b");
   // The same with line breaks: a home, saves behind a link, a folder that a prefix leads to, and build data.
   const fs::path brokenHome = root / "broken-home", brokenSaves = root / "x\ny/share/games/vellmoor";
-  save(brokenSaves);
+  Save(brokenSaves);
   link(brokenSaves, brokenHome / ".local/share/vellmoor");
   fs::create_symlink("x\ny", root / "into-broken");
   fs::create_directories(root / "broken-data/a\nb");
