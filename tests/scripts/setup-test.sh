@@ -71,10 +71,39 @@ cat >"$work/bin/ninja" <<EOF
 #!/bin/sh
 if [ -e "$work/marks/out-of-date" ]; then echo "[1/1] Linking vellmoor"; else echo "ninja: no work to do."; fi
 EOF
-# The tests leave a file in their TMPDIR. While "tests-wait" is marked, the first to start waits in a folder of its own,
-# as a play does, and then finds its file still there.
+# The tests write the report that they are asked for, as ctest writes it, in which two were skipped: one whose
+# GoogleTest output says why, and one that said why as it ended with the status of a skip.
+cat >"$work/results.xml" <<'EOF'
+<?xml version="1.0" encoding="UTF-8"?>
+<testsuite name="(empty)" tests="3" failures="0" disabled="0" skipped="2" hostname="" time="0">
+	<testcase name="app.Suite.Skips" classname="app.Suite.Skips" time="0.003" status="notrun">
+		<skipped message="SKIP_REGULAR_EXPRESSION_MATCHED"/>
+		<system-out>Running main()
+[ RUN      ] Suite.Skips
+x.cpp:5: Skipped
+user 65534 cannot reach "a &amp; b &lt;c&gt;"
+
+[  SKIPPED ] Suite.Skips (0 ms)
+</system-out>
+	</testcase>
+	<testcase name="scripts.part" classname="scripts.part" time="0.002" status="notrun">
+		<skipped message="SKIP_RETURN_CODE=77"/>
+		<system-out>Only root can do it.
+</system-out>
+	</testcase>
+	<testcase name="ok" classname="ok" time="0.002" status="run">
+		<system-out></system-out>
+	</testcase>
+</testsuite>
+EOF
+# They also leave a file in their TMPDIR. While "tests-wait" is marked, the first to start waits in a folder of its
+# own, as a play does, and then finds its file still there.
 cat >"$work/bin/ctest" <<EOF
 #!/bin/sh
+while [ \$# -gt 0 ]; do
+  [ "\$1" != --output-junit ] || cat "$work/results.xml" >"\$2" || exit
+  shift
+done
 mktemp -p "\${TMPDIR:-/tmp}" left.XXXXXX >/dev/null || exit
 if [ -e "$work/marks/tests-wait" ] && mkdir "$work/marks/tests-running" 2>/dev/null; then
   sh tests/scripts/in-own-folder.sh sh -c '$hold; hold tests-wait'
@@ -512,6 +541,19 @@ commands() {
   finish play
   expect "./play beside a ./check" 0 ""
   rm -r "$work/marks/game-running"
+
+  # On a terminal, the run ends by saying why each skipped test was skipped, from the report that it has ctest write;
+  # into a pipe, it adds nothing to ctest's own lines.
+  local skips='app.Suite.Skips was skipped: user 65534 cannot reach "a & b <c>"
+scripts.part was skipped: Only root can do it.'
+  status=0
+  said=$(cd "$checkout" && "${as_user[@]}" env -i PATH="$path" TMPDIR="$work/tmp" SHELL=/bin/sh \
+    "$(type -P script)" -qec ./check /dev/null 2>&1) || status=$?
+  said=${said//$'\r'/}
+  expect "./check on a terminal" 0 "$skips"
+  start piped ./check
+  finish piped
+  expect "./check into a pipe" 0 "" "was skipped"
   cp "$work/missing-packages.txt" "$checkout/packages.txt"
 }
 
