@@ -185,10 +185,11 @@ void LetEveryUserRead(const fs::path& folder) {
 /// The build's installation script, changed only to list what it installs in a folder of its own rather than in the
 /// build folder, and, given `as` (see CanRead), to install from a copy that whoever runs so can read, so that another
 /// user can install from a build folder that they may not read. Each installation runs under umask 077, as an
-/// administrator's strict one might be.
+/// administrator's strict one might be. Given `beforeTheCheck`, that runs just before the installation checks its list
+/// against what it installed.
 class Installation {
  public:
-  explicit Installation(const std::string& as = "") : folder(as) {
+  explicit Installation(const std::string& as = "", const std::string& beforeTheCheck = "") : folder(as) {
     static const std::regex manifest(R"(file\(WRITE "[^"]*/\$\{CMAKE_INSTALL_MANIFEST\}")");
     static const std::regex noted(R"(set\(vellmoor_build_manifest \[\[[^\]]*\]\]\))");
     std::string script = Read(ProgramFolder() / "cmake_install.cmake");
@@ -199,6 +200,13 @@ class Installation {
     script = std::regex_replace(script, manifest, R"(file(WRITE "${manifest_folder}/${CMAKE_INSTALL_MANIFEST}")");
     script =
         std::regex_replace(script, noted, R"(set(vellmoor_build_manifest "${manifest_folder}/install_manifest.txt"))");
+    if (!beforeTheCheck.empty()) {
+      const std::string check = "set(unlisted ${CMAKE_INSTALL_MANIFEST_FILES})";
+      const std::size_t at = script.find(check);
+      if (at == std::string::npos || script.find(check, at + 1) != std::string::npos)
+        throw std::runtime_error("cmake_install.cmake does not check its list in the one way expected");
+      script.insert(at, beforeTheCheck + "\n");
+    }
     if (!as.empty()) script = CopyWhatIsInstalled(script, folder.path / "copy");
     // Where `cmake --install` looks for it.
     std::ofstream(folder.path / "cmake_install.cmake")
@@ -1079,6 +1087,37 @@ TEST(InstalledGame, IsRemovedAsTheReadmeSaysWhenCutShort) {
   ASSERT_EQ(Uninstall(prefix, folder.path / "removed", said), 0) << said;
   ExpectOnlyFoldersLeft(prefix, saves);
   EXPECT_EQ(Described(saves), kept);
+}
+
+// Where what CMake installed is not what the list written first names, uninstalling would leave files behind or miss
+// them, so the installation fails, naming each path that differs on a line of its own.
+TEST(InstalledGame, FailsWhereWhatItInstalledIsNotWhatItListed) {
+  const ReapedFolder folder;
+  struct Case {
+    const char* what;
+    std::string change;
+    std::string differs;
+    std::string path;
+  };
+  const Case cases[] = {
+      {"a file installed but not listed",
+       R"(file(INSTALL DESTINATION "${CMAKE_INSTALL_PREFIX}/share/extra" TYPE FILE
+                FILES "${vellmoor_desktop_template}"))",
+       "Installed but not listed", "share/extra/vellmoor.desktop.in"},
+      {"a file listed but not installed",
+       R"(list(REMOVE_ITEM CMAKE_INSTALL_MANIFEST_FILES "${CMAKE_INSTALL_PREFIX}/bin/vellmoor"))",
+       "Listed but not installed", "bin/vellmoor"},
+  };
+  for (const auto& [what, change, differs, path] : cases) {
+    SCOPED_TRACE(what);
+    const Installation installation("", change);
+    const fs::path prefix = folder.path / what;
+    std::string said;
+    EXPECT_NE(installation.Run("-u XDG_DATA_HOME HOME=" + Quoted(folder.path / "home"), prefix, said), 0) << said;
+    EXPECT_THAT(said, testing::HasSubstr("The list that uninstalling reads does not name what was installed:\n\n    " +
+                                         ListOf(prefix).string() + "\n"));
+    EXPECT_THAT(said, testing::HasSubstr(differs + ":\n\n    " + (prefix / path).string() + "\n"));
+  }
 }
 
 }  // namespace
