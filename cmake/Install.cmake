@@ -8,6 +8,7 @@ install(CODE "include([[${PROJECT_SOURCE_DIR}/cmake/InstallPaths.cmake]])")
 # Nothing goes into the installing user's save folder whatever the prefix, nor may the save folder lie in the data
 # folder: cmake/InstallGuard.cmake refuses such a prefix before anything is installed.
 install(CODE "set(vellmoor_data [[${VELLMOOR_DATA}]])")
+install(CODE "set(vellmoor_build_manifest [[${CMAKE_BINARY_DIR}/install_manifest.txt]])")
 install(SCRIPT cmake/InstallGuard.cmake)
 
 # Where the installed PATH, relative to the prefix, lies: in LISTED as CMake lists it, and in WRITTEN where it is
@@ -77,13 +78,35 @@ install(CODE [[
 ]])
 cmake_path(GET vellmoor_program_path PARENT_PATH vellmoor_program_folder)
 install(TARGETS vellmoor DESTINATION ${vellmoor_program_folder})
-if(VELLMOOR_AUDIO_FROM)
-  # The data's Audio folder is then a link to another build's, whose files are installed in its place.
-  install(DIRECTORY ${VELLMOOR_DATA}/ DESTINATION ${vellmoor_data_path} PATTERN Audio EXCLUDE)
-  install(DIRECTORY ${VELLMOOR_AUDIO_FROM}/ DESTINATION ${vellmoor_data_path}/Audio)
-else()
-  install(DIRECTORY ${VELLMOOR_DATA}/ DESTINATION ${vellmoor_data_path})
-endif()
+# The data folder is there already, made above, so what is in it is installed rather than the folder itself, which
+# CMake would call up to date even on a first installation. Where the data's Audio folder is a link to another build's,
+# that build's files are installed in its place.
+install(CODE "set(vellmoor_audio_from [[${VELLMOOR_AUDIO_FROM}]])")
+install(CODE [[
+  file(GLOB vellmoor_data_entries LIST_DIRECTORIES true "${vellmoor_data}/*")
+  if(NOT vellmoor_audio_from STREQUAL "")
+    list(REMOVE_ITEM vellmoor_data_entries "${vellmoor_data}/Audio")
+  endif()
+  set(vellmoor_data_folders "")
+  set(vellmoor_data_files "")
+  foreach(entry IN LISTS vellmoor_data_entries)
+    if(IS_DIRECTORY "${entry}")
+      list(APPEND vellmoor_data_folders "${entry}")
+    else()
+      list(APPEND vellmoor_data_files "${entry}")
+    endif()
+  endforeach()
+  set(destination "${CMAKE_INSTALL_PREFIX}/${vellmoor_data_path}")
+  if(NOT vellmoor_data_folders STREQUAL "")
+    file(INSTALL DESTINATION "${destination}" TYPE DIRECTORY FILES ${vellmoor_data_folders})
+  endif()
+  if(NOT vellmoor_data_files STREQUAL "")
+    file(INSTALL DESTINATION "${destination}" TYPE FILE FILES ${vellmoor_data_files})
+  endif()
+  if(NOT vellmoor_audio_from STREQUAL "")
+    file(INSTALL DESTINATION "${destination}/Audio" TYPE DIRECTORY FILES "${vellmoor_audio_from}/")
+  endif()
+]])
 cmake_path(GET vellmoor_icon_path PARENT_PATH vellmoor_icon_folder)
 cmake_path(GET vellmoor_icon_path FILENAME vellmoor_icon_name)
 install(FILES content/art/images/icon.svg DESTINATION ${vellmoor_icon_folder} RENAME ${vellmoor_icon_name})
@@ -108,7 +131,6 @@ install(CODE [[
 
 # The build folder's own list is the last installation's. Where another user's installation left it, it is replaced,
 # so that the installation still ends well.
-install(CODE "set(vellmoor_build_manifest [[${CMAKE_BINARY_DIR}/install_manifest.txt]])")
 install(CODE [[
   if(NOT CMAKE_INSTALL_COMPONENT)
     # Not EXISTS, which cannot see a file that this user may not read.

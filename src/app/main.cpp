@@ -22,8 +22,8 @@ std::filesystem::path SpareFolder(const std::filesystem::path& saveFolder) {
   return error ? "/tmp" : temporary;
 }
 
-void Play(Engine::Settings settings, bool fullscreen) {
-  if (settings.dataFolders.empty()) settings.dataFolders = {DefaultDataFolder()};
+void Play(Engine::Settings settings, bool fullscreen, const char* startedAs) {
+  if (settings.dataFolders.empty()) settings.dataFolders = {DefaultDataFolder(startedAs)};
   if (settings.saveFolder.empty()) {
     if (const auto folder = SaveFolder::Default()) {
       settings.saveFolder = *folder;
@@ -62,7 +62,7 @@ int main(int argc, char** argv) {
   if (const auto status = ParseCommandLine(program, argc, argv)) return *status;
 
   try {
-    Play(settings, fullscreen);
+    Play(settings, fullscreen, argv[0]);
   } catch (const std::exception& error) {
     Application::Fail(error.what());
   }

@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <pwd.h>
+#include <sys/file.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -82,6 +84,12 @@ bool CanRead(const std::string& as, const fs::path& folder) {
   return RunWithin(command, std::chrono::seconds(30)) == 0;
 }
 
+/// The locks that the folders below hold, which each of their removers lets go of.
+std::set<int>& FolderLocks() {
+  static std::set<int> locks;
+  return locks;
+}
+
 /// A folder that is removed with all in it, also when the test is interrupted or killed: a process of its own, in a
 /// session of its own, waits on a socket that only the test holds, and removes the folder once the test says that it
 /// has ended or is gone. Given `as` (see CanRead), it is a folder that whoever runs so can enter, in the temporary
@@ -101,21 +109,26 @@ class ReapedFolder {
       fs::remove(path);
       throw std::runtime_error("cannot make a socket");
     }
-    // Where the test is gone without a word, the commands that it started may still write there for a while, each
-    // within its bound, so the folder is removed again for as long as it comes back.
+    // Every process that the test starts inherits a lock on the folder, and holds it until it ends. Where the test is
+    // gone without a word, the commands that it started may still write there for a while, each within its bound, so
+    // the folder is removed once the last of them has ended.
+    lock = open(pattern.c_str(), O_RDONLY | O_DIRECTORY);
+    if (lock < 0 || flock(lock, LOCK_SH) != 0) {
+      if (lock >= 0) close(lock);
+      close(ends[0]);
+      close(ends[1]);
+      fs::remove(path);
+      throw std::runtime_error("cannot lock " + pattern);
+    }
     const char* const removal = R"(
-      if read -r ended; then
-        rm -rf -- "$1"
-        exit
+      if ! read -r ended; then
+        flock --wait 150 "$1" true 2>/dev/null
       fi
-      absent=0 seconds=0
-      while [ "$absent" -lt 10 ] && [ "$seconds" -lt 150 ]; do
-        if [ -e "$1" ] || [ -L "$1" ]; then rm -rf -- "$1"; absent=0; else absent=$((absent + 1)); fi
-        seconds=$((seconds + 1))
-        sleep 1
-      done)";
+      rm -rf -- "$1")";
     try {
       remover = std::make_unique<ChildProcess>([&] {
+        for (const int other : FolderLocks()) close(other);
+        close(lock);
         const int nothing = open("/dev/null", O_WRONLY);
         if (setsid() >= 0 && nothing >= 0 && dup2(ends[0], STDIN_FILENO) >= 0 && dup2(nothing, STDOUT_FILENO) >= 0 &&
             dup2(nothing, STDERR_FILENO) >= 0)
@@ -125,17 +138,21 @@ class ReapedFolder {
     } catch (...) {
       close(ends[0]);
       close(ends[1]);
+      close(lock);
       fs::remove(path);
       throw;
     }
     close(ends[0]);
     held = ends[1];
+    FolderLocks().insert(lock);
   }
   ~ReapedFolder() {
     std::error_code ignored;
     fs::remove_all(path, ignored);
     send(held, "ended\n", 6, MSG_NOSIGNAL);
     close(held);
+    FolderLocks().erase(lock);
+    close(lock);
     remover->Wait(std::chrono::seconds(10));
   }
   ReapedFolder(const ReapedFolder&) = delete;
@@ -145,6 +162,7 @@ class ReapedFolder {
 
  private:
   int held = -1;
+  int lock = -1;
   std::unique_ptr<ChildProcess> remover;
 };
 
@@ -186,10 +204,12 @@ void LetEveryUserRead(const fs::path& folder) {
 /// build folder, and, given `as` (see CanRead), to install from a copy that whoever runs so can read, so that another
 /// user can install from a build folder that they may not read. Each installation runs under umask 077, as an
 /// administrator's strict one might be. Given `beforeTheCheck`, that runs just before the installation checks its list
-/// against what it installed.
+/// against what it installed, and `beforeTheList` just before it writes the list.
 class Installation {
  public:
-  explicit Installation(const std::string& as = "", const std::string& beforeTheCheck = "") : folder(as) {
+  explicit Installation(const std::string& as = "", const std::string& beforeTheCheck = "",
+                        const std::string& beforeTheList = "")
+      : folder(as) {
     static const std::regex manifest(R"(file\(WRITE "[^"]*/\$\{CMAKE_INSTALL_MANIFEST\}")");
     static const std::regex noted(R"(set\(vellmoor_build_manifest \[\[[^\]]*\]\]\))");
     std::string script = Read(ProgramFolder() / "cmake_install.cmake");
@@ -200,12 +220,15 @@ class Installation {
     script = std::regex_replace(script, manifest, R"(file(WRITE "${manifest_folder}/${CMAKE_INSTALL_MANIFEST}")");
     script =
         std::regex_replace(script, noted, R"(set(vellmoor_build_manifest "${manifest_folder}/install_manifest.txt"))");
-    if (!beforeTheCheck.empty()) {
-      const std::string check = "set(unlisted ${CMAKE_INSTALL_MANIFEST_FILES})";
-      const std::size_t at = script.find(check);
-      if (at == std::string::npos || script.find(check, at + 1) != std::string::npos)
-        throw std::runtime_error("cmake_install.cmake does not check its list in the one way expected");
-      script.insert(at, beforeTheCheck + "\n");
+    const std::pair<std::string, std::string> changes[] = {
+        {"set(unlisted ${CMAKE_INSTALL_MANIFEST_FILES})", beforeTheCheck},
+        {"vellmoor_install_text(\"${vellmoor_list_text}\\n\" ${vellmoor_list_path})", beforeTheList}};
+    for (const auto& [step, change] : changes) {
+      if (change.empty()) continue;
+      const std::size_t at = script.find(step);
+      if (at == std::string::npos || script.find(step, at + 1) != std::string::npos)
+        throw std::runtime_error("cmake_install.cmake does not hold " + step + " once");
+      script.insert(at, change + "\n");
     }
     if (!as.empty()) script = CopyWhatIsInstalled(script, folder.path / "copy");
     // Where `cmake --install` looks for it.
@@ -297,24 +320,34 @@ void ExpectOnlyFoldersLeft(const fs::path& prefix, const fs::path& kept = {}) {
     EXPECT_TRUE(entry.is_directory() || (!kept.empty() && IsIn(entry.path(), kept))) << entry.path() << " is left";
 }
 
-/// The program, started in `folder` with no environment but the display's and `home`, nothing to run on the PATH, and
-/// its output in `log`. Stopped with the test if it still runs.
+/// The program, started in `folder` with no environment but the display's, `home` and what `changes` sets, nothing to
+/// run on the PATH, and its output in `log`. `command` is the program's path, as given to the kernel, and its
+/// arguments. Stopped with the test if it still runs.
 class Game {
  public:
-  Game(const fs::path& program, const fs::path& folder, const fs::path& home, const fs::path& log)
+  Game(const std::vector<std::string>& command, const fs::path& folder, const fs::path& home, const fs::path& log,
+       const std::map<std::string, std::string>& changes = {})
       : log(log), process([&] {
-          const std::string homeVariable = "HOME=" + home.string();
-          const std::string pathVariable = "PATH=" + (folder / "no-programs").string();
-          const std::string display = std::string("DISPLAY=") + std::getenv("DISPLAY");
-          const std::string runtime = std::string("XDG_RUNTIME_DIR=") + std::getenv("XDG_RUNTIME_DIR");
-          // Else the OpenGL driver keeps its shader cache in the home that the user database gives.
-          const std::string cache = std::string("XDG_CACHE_HOME=") + std::getenv("XDG_CACHE_HOME");
-          const char* environment[] = {homeVariable.c_str(), pathVariable.c_str(), display.c_str(), runtime.c_str(),
-                                       cache.c_str(), "SDL_AUDIODRIVER=dummy", nullptr};
+          std::map<std::string, std::string> variables = {
+              {"HOME", home.string()},
+              {"PATH", (folder / "no-programs").string()},
+              {"DISPLAY", std::getenv("DISPLAY")},
+              {"XDG_RUNTIME_DIR", std::getenv("XDG_RUNTIME_DIR")},
+              // Else the OpenGL driver keeps its shader cache in the home that the user database gives.
+              {"XDG_CACHE_HOME", std::getenv("XDG_CACHE_HOME")},
+              {"SDL_AUDIODRIVER", "dummy"}};
+          for (const auto& [name, value] : changes) variables[name] = value;
+          std::vector<std::string> assignments;
+          for (const auto& [name, value] : variables) assignments.push_back(name + "=" + value);
+          std::vector<char*> environment, arguments;
+          for (std::string& assignment : assignments) environment.push_back(assignment.data());
+          environment.push_back(nullptr);
+          for (const std::string& argument : command) arguments.push_back(const_cast<char*>(argument.c_str()));
+          arguments.push_back(nullptr);
           const int output = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
           if (output >= 0 && dup2(output, STDOUT_FILENO) >= 0 && dup2(output, STDERR_FILENO) >= 0 &&
               chdir(folder.c_str()) == 0)
-            execle(program.c_str(), program.c_str(), nullptr, environment);
+            execve(arguments[0], arguments.data(), environment.data());
           _exit(127);
         }) {}
 
@@ -396,6 +429,9 @@ TEST(InstalledGame, RefusesAPrefixThatPutsTheSavesAtRisk) {
   ASSERT_TRUE(other && fs::path(other->pw_dir).is_absolute());
   const std::string otherHome = Tidy(other->pw_dir), otherSaves = otherHome + "/.local/share/vellmoor";
   const std::string underSudo = fmt::format("SUDO_UID={} SUDO_USER={}", other->pw_uid, other->pw_name);
+  const std::string otherName = other->pw_name;
+  const uid_t otherUser = other->pw_uid;
+  const gid_t otherGroup = other->pw_gid;
 
   const std::string withHome = "-u XDG_DATA_HOME HOME=" + Quoted(home);
   // Saves that are there: a player's, one behind a link into a folder whose name CMake would split, where a prefix
@@ -468,6 +504,41 @@ TEST(InstalledGame, RefusesAPrefixThatPutsTheSavesAtRisk) {
     ASSERT_EQ(chown(unwritable.c_str(), 65534, 65534), 0);
   else
     fs::permissions(unwritable, fs::perms(0555));
+  // A folder on the way that the user may write but not enter, made so for its case alone, as it cannot be listed;
+  // and a program's folder there already that the user cannot write.
+  const fs::path unsearchable = root / "unsearchable-prefix/share", unwritableBin = root / "unwritable-bin-prefix/bin";
+  fs::create_directories(unsearchable);
+  fs::create_directories(unwritableBin);
+  if (isRoot)
+    ASSERT_EQ(chown(unwritableBin.c_str(), 65534, 65534), 0);
+  else
+    fs::permissions(unwritableBin, fs::perms(0555));
+  // A bin folder that is a link elsewhere, as dotfiles managers lay out ~/.local/bin; and a stage for the root folder
+  // where bin leads to usr/bin, as on most systems today.
+  fs::create_directories(root / "dotfiles/bin");
+  link(root / "dotfiles/bin", root / "dotfiles-prefix/bin");
+  const std::string dotfilesFirst = "PATH=" + Quoted(root.string() + "/dotfiles/bin:" + std::getenv("PATH"));
+  fs::create_directories(root / "merged-stage/usr/bin");
+  fs::create_symlink("usr/bin", root / "merged-stage/bin");
+  // A ".." after a link that leads the desktop entry's prefix to a name that is not UTF-8, and one into the home of
+  // the user who runs sudo.
+  fs::create_symlink(root / "lat\xe9in/sub", root / "to-latin");
+  fs::create_symlink(otherHome, root / "into-other-home");
+  // Another user's data folder, with a folder in it that only they may enter, and another's files where the program
+  // and the list go, which only root can make.
+  const fs::path othersMaps = root / "others-data-prefix/share/games/vellmoor/Maps";
+  if (isRoot) {
+    fs::create_directories(othersMaps);
+    for (const fs::path& path : {othersMaps.parent_path(), othersMaps})
+      ASSERT_EQ(chown(path.c_str(), otherUser, otherGroup), 0);
+    fs::permissions(othersMaps.parent_path(), fs::perms(0750));
+    fs::permissions(othersMaps, fs::perms(0700));
+    for (const char* file : {"others-file-prefix/bin/vellmoor", "others-list-prefix/share/games/vellmoor/installed.txt"}) {
+      fs::create_directories((root / file).parent_path());
+      std::ofstream(root / file) << "another's";
+      ASSERT_EQ(chown((root / file).c_str(), otherUser, otherGroup), 0);
+    }
+  }
   const passwd* me = getpwuid(getuid());
   const std::string installer = me ? me->pw_name : "user " + std::to_string(getuid());
   struct Case {
@@ -484,6 +555,8 @@ TEST(InstalledGame, RefusesAPrefixThatPutsTheSavesAtRisk) {
     fs::path data = {};
     /// Who runs the guard, as a prefix such as "setpriv …", if not this user.
     std::string as = {};
+    /// A folder that only its owner may read and write, and not enter, while the guard runs.
+    fs::path locked = {};
   };
   const std::string inSaves = " would lie in the save folder " + saves.string() +
                               ", and the installation would write its files among the saves";
@@ -660,6 +733,63 @@ TEST(InstalledGame, RefusesAPrefixThatPutsTheSavesAtRisk) {
        (root / "chain41-1/games/share/games/vellmoor").string() + " leads through more than 40 symbolic links", local},
       {"a prefix with a backslash", withHome, root.string() + "/back\\slash", "or backslash", "",
        root.string() + "/back\\\\slash"},
+      {"under sudo, a prefix that leads by a link into the home of the user who ran it", withHome + " " + underSudo,
+       (root / "into-other-home/data").string(),
+       "(by a symbolic link, " + otherHome + "/data/share/games/vellmoor) would lie in " + otherHome +
+           ", the home of the user who ran sudo",
+       "/usr/local"},
+      {"under doas, a prefix in the home of the user who ran it", withHome + " DOAS_USER=" + otherName,
+       otherHome + "/data/vellmoor", " would lie in " + otherHome + ", the home of the user who ran doas",
+       "/usr/local"},
+      {"under pkexec, a prefix in the home of the user who ran it",
+       withHome + " PKEXEC_UID=" + std::to_string(otherUser), otherHome + "/data/vellmoor",
+       " would lie in " + otherHome + ", the home of the user who ran pkexec", "/usr/local"},
+      {"a prefix with a surrogate, which is not UTF-8", withHome, root.string() + "/sur\xed\xa0\x80rogate",
+       "a prefix must be UTF-8 text", "", root.string() + "/sur\\xed\\xa0\\x80rogate"},
+      {"a prefix with an overlong slash, which is not UTF-8", withHome, root.string() + "/over\xc0\xaflong",
+       "a prefix must be UTF-8 text", "", root.string() + "/over\\xc0\\xaflong"},
+      {"a prefix with a delete", withHome, root.string() + "/de\x7flete",
+       "may hold no line break, tab or other control", "", root.string() + "/de\\x7flete"},
+      {"a name that is not UTF-8, which a \"..\" after a link leads to", withHome, (root / "to-latin/../p").string(),
+       "a prefix must be UTF-8 text, as the desktop entry that names it must be, for desktops to read it, and the "
+       "desktop entry would name it " +
+           root.string() + "/lat\\xe9in/p. Choose another prefix.",
+       ""},
+      {.what = "a folder on the way that the user may write but not enter",
+       .environment = withHome,
+       .prefix = (root / "unsearchable-prefix").string(),
+       .risk = installer + " cannot write " + unsearchable.string() + ". " +
+               (isRoot ? "Choose a place that you can write." : "Install it for yourself with --prefix ~/.local"),
+       .instead = "",
+       .as = withoutRoot,
+       .locked = unsearchable},
+      {.what = "a program's folder there that the user cannot write",
+       .environment = withHome,
+       .prefix = (root / "unwritable-bin-prefix").string(),
+       .risk = installer + " cannot write " + unwritableBin.string() + ". " +
+               (isRoot ? "Choose a place that you can write." : "Install it for yourself with --prefix ~/.local"),
+       .instead = "",
+       .as = withoutRoot},
+      {"a bin folder that PATH holds by the name that it leads to", withHome + " " + dotfilesFirst,
+       (root / "dotfiles-prefix").string(),
+       (root / "dotfiles/bin/vellmoor").string() + " would be the game too, as " +
+           (root / "dotfiles-prefix/bin").string() + " leads to " + (root / "dotfiles/bin").string() +
+           ", and started by its name from a PATH that holds " + (root / "dotfiles/bin").string() +
+           ", as yours does, it would look for its data in " + (root / "dotfiles/share/games/vellmoor").string() +
+           ", not in " + (root / "dotfiles-prefix/share/games/vellmoor").string() + ", where this installation puts it",
+       isRoot ? fs::path("/usr/local") : local},
+      {"the root folder, staged where bin leads to usr/bin", withHome + " DESTDIR=" + Quoted(root / "merged-stage"), "",
+       (root / "merged-stage/usr/bin/vellmoor").string() + " would be the game too, as " +
+           (root / "merged-stage/bin").string() + " leads to " + (root / "merged-stage/usr/bin").string() +
+           ", and started by its name from a PATH that holds /usr/bin before /bin, as the usual one does, it would "
+           "look for its data in " +
+           (root / "merged-stage/usr/share/games/vellmoor").string() + ", not in " +
+           (root / "merged-stage/share/games/vellmoor").string(),
+       "/usr/local", (root / "merged-stage").string()},
+      {"a bin folder that is a link elsewhere, as dotfiles managers make it", withHome,
+       (root / "dotfiles-prefix").string(), "", ""},
+      {"a prefix in a folder whose name begins with the save folder's", withHome, (local / "share/vellmoor2").string(),
+       "", ""},
       {"the usual prefix", withHome, local.string(), "", ""},
       {"sounds that lead elsewhere", withHome, (root / "fine-prefix").string(), "", ""},
       {"files of an earlier installation", withHome, (root / "earlier-prefix").string(), "", ""},
@@ -670,6 +800,20 @@ TEST(InstalledGame, RefusesAPrefixThatPutsTheSavesAtRisk) {
       {"under sudo by a user that the user database does not know", withHome + " SUDO_UID=2147483646",
        (root / "every-user").string(), "", ""},
   };
+  if (isRoot) {
+    const std::string others = std::string(" is a ") + "{} of " + otherName + "'s, and the installation ";
+    cases.push_back({"another user's data folder", withHome, (root / "others-data-prefix").string(),
+                     othersMaps.parent_path().string() + fmt::format(fmt::runtime(others), "folder") +
+                         "writes into no folder of another user's, nor sets its mode. Remove it",
+                     local});
+    for (const char* file : {"bin/vellmoor", "share/games/vellmoor/installed.txt"}) {
+      const fs::path prefix = root / (file[0] == 'b' ? "others-file-prefix" : "others-list-prefix");
+      cases.push_back({"another user's file where a file goes", withHome, prefix.string(),
+                       (prefix / file).string() + fmt::format(fmt::runtime(others), "file") +
+                           "replaces no file of another user's. Remove it",
+                       local});
+    }
+  }
   // A home that is the root folder would hold every prefix; some system users have one.
   setpwent();
   for (const passwd* entry = getpwent(); entry; entry = getpwent()) {
@@ -686,10 +830,12 @@ TEST(InstalledGame, RefusesAPrefixThatPutsTheSavesAtRisk) {
     const std::set<fs::path> before = Listing(root);
     std::string said;
     const fs::path data = refused.data.empty() ? ProgramFolder() / "data" : refused.data;
+    if (!refused.locked.empty()) fs::permissions(refused.locked, fs::perms(0600));
     const int status =
         Shell(fmt::format("{} env {} cmake -DCMAKE_INSTALL_PREFIX={} -Dvellmoor_data={} -P {}", refused.as,
                           refused.environment, Quoted(refused.prefix), Quoted(data), Quoted(VELLMOOR_INSTALL_GUARD)),
               root / "said", said);
+    if (!refused.locked.empty()) fs::permissions(refused.locked, fs::perms(0755));
     fs::remove(root / "said");
     EXPECT_THAT(Changes(before, Listing(root)), testing::IsEmpty()) << said;
     if (refused.risk.empty()) {
@@ -737,7 +883,7 @@ TEST(InstalledGame, RefusesAPrefixThatPutsTheSavesAtRisk) {
     /// The prefix as the refusal names it, if not as given.
     std::string named = {};
   };
-  const std::vector<Refused> installations = {
+  std::vector<Refused> installations = {
       {withHome, (saves / "games").string()},
       {withHome, "~/.local/share/vellmoor"},
       {withPlayer, (root / "entry-prefix").string()},
@@ -757,7 +903,11 @@ TEST(InstalledGame, RefusesAPrefixThatPutsTheSavesAtRisk) {
       {withHome + " DESTDIR=" + Quoted(root / "folder-prefix"), "/", "", (root / "folder-prefix").string()},
       {withHome, (root / "to-pct/../p").string()},
       {withHome, root.string() + "/lat\xe9in", "", root.string() + "/lat\\xe9in"},
+      {withHome, (root / "unwritable-bin-prefix").string(), withoutRoot},
+      {withHome + " " + dotfilesFirst, (root / "dotfiles-prefix").string()},
+      {withHome + " DESTDIR=" + Quoted(root / "merged-stage"), "/", "", (root / "merged-stage").string()},
   };
+  if (isRoot) installations.push_back({withHome, (root / "others-data-prefix").string()});
   for (const auto& [environment, prefix, as, named] : installations) {
     SCOPED_TRACE(prefix);
     const std::set<fs::path> before = Listing(root);
@@ -774,6 +924,10 @@ TEST(InstalledGame, RefusesAPrefixThatPutsTheSavesAtRisk) {
   }
   EXPECT_EQ(fs::status(root / "private").permissions(), fs::perms(0750));
   EXPECT_TRUE(fs::is_empty(root / "private"));
+  if (isRoot) {
+    EXPECT_EQ(fs::status(othersMaps).permissions(), fs::perms(0700));
+    EXPECT_EQ(fs::status(othersMaps.parent_path()).permissions(), fs::perms(0750));
+  }
 }
 
 // Where the installing user cannot write the prefix, as only root can write /usr/local, both ways are offered at once.
@@ -804,6 +958,38 @@ TEST(InstalledGame, RefusesAPrefixThatTheUserCannotWrite) {
   }
 }
 
+// CMake lists what it installed in the build folder once it has installed everything else, so a user who cannot write
+// there is refused before anything is written, rather than failing at the end.
+TEST(InstalledGame, RefusesABuildFolderThatTheUserCannotWrite) {
+  const bool isRoot = getuid() == 0;
+  const std::string somebody = isRoot ? "setpriv --reuid=65534 --regid=65534 --clear-groups" : "";
+  // As root, the copy that the installation runs from is root's; otherwise it is made read-only for the while.
+  const Installation installation(somebody);
+  if (isRoot && !CanRead(somebody, installation.Folder()))
+    GTEST_SKIP() << "user 65534 cannot reach the temporary folder " << installation.Folder();
+  const ReapedFolder folder(somebody);
+  const fs::path prefix = folder.path / "prefix";
+  fs::create_directories(prefix);
+  if (isRoot) {
+    ASSERT_EQ(chown(prefix.c_str(), 65534, 65534), 0);
+  } else {
+    fs::permissions(installation.Folder(), fs::perms(0555));
+  }
+  std::string said;
+  const int status = Shell(
+      installation.Command("-u XDG_DATA_HOME HOME=" + Quoted(folder.path / "home"), prefix, somebody),
+      folder.path / "said", said);
+  if (!isRoot) fs::permissions(installation.Folder(), fs::perms(0755));
+  EXPECT_NE(status, 0) << said;
+  const passwd* user = getpwuid(isRoot ? 65534 : getuid());
+  const std::string name = user ? user->pw_name : "user " + std::to_string(getuid());
+  EXPECT_THAT(std::regex_replace(said, std::regex(R"(\s+)"), " "),
+              testing::HasSubstr("Not installing into " + prefix.string() + ": " + name +
+                                 " cannot write the build folder " + installation.Folder().string() +
+                                 ", where CMake lists what it installed once it is done."));
+  EXPECT_TRUE(fs::is_empty(prefix)) << said;
+}
+
 // Installed as the README says, into ~/.local, where the saves are ~/.local/share/vellmoor, and removed so.
 TEST(InstalledGame, KeepsItsFilesOutOfTheSaveFolderAndPlaysFromWhereItIsInstalled) {
   const ReapedFolder folder;
@@ -814,6 +1000,7 @@ TEST(InstalledGame, KeepsItsFilesOutOfTheSaveFolderAndPlaysFromWhereItIsInstalle
   std::string said;
   ASSERT_EQ(installation.Run("-u XDG_DATA_HOME HOME=" + Quoted(home), prefix, said), 0) << said;
   ASSERT_TRUE(fs::exists(prefix / "bin/vellmoor")) << said;
+  EXPECT_THAT(said, testing::Not(testing::HasSubstr("Up-to-date"))) << "a first installation";
   EXPECT_FALSE(fs::exists(saves)) << "installed into the save folder";
   EXPECT_THAT(Changes(buildFolder, BuildFolder()), testing::IsEmpty()) << "made by the installation";
   EXPECT_NE(Read(prefix / "share/applications/vellmoor.desktop").find("Exec=\"" + prefix.string() + "/bin/vellmoor\""),
@@ -844,7 +1031,7 @@ TEST(InstalledGame, KeepsItsFilesOutOfTheSaveFolderAndPlaysFromWhereItIsInstalle
 
   {
     const VirtualDisplay display;
-    Game game(prefix / "bin/vellmoor", folder.path / "elsewhere", home, folder.path / "game.log");
+    Game game({prefix / "bin/vellmoor"}, folder.path / "elsewhere", home, folder.path / "game.log");
     // Its first save comes once the title is up.
     const bool isAtTitle = game.Writes(saves / "SD_COMMON_1.sav");
     // Then a new game, by the mouse: a click on the title and on New Game, at the same place, then Confirm under it
@@ -1010,6 +1197,72 @@ TEST(InstalledGame, CanBeRemovedOnItsOwnBesideAnotherInstallationFromTheSameBuil
   ExpectReadableByEveryUser(own, own);
   ASSERT_EQ(Uninstall(own, folder.path / "removed", said), 0) << said;
   ExpectOnlyFoldersLeft(own);
+}
+
+// Installed into a prefix whose bin folder is a link elsewhere, as dotfiles managers lay out ~/.local/bin, the game
+// finds the data installed under the prefix as it was named, however it is started; and started through a link that
+// lies beside another installation's data, which an empty folder stands for here, it takes its own all the same.
+TEST(InstalledGame, FindsItsDataHoweverItIsStartedWhereItsFolderIsALink) {
+  const ReapedFolder folder;
+  const fs::path root = fs::canonical(folder.path), prefix = root / "pfx", bin = prefix / "bin";
+  for (const char* made : {"pfx", "dotfiles/bin", "elsewhere/bin", "elsewhere/share/games/vellmoor", "started"})
+    fs::create_directories(root / made);
+  fs::create_symlink(root / "dotfiles/bin", bin);
+  fs::create_symlink(bin / "vellmoor", root / "elsewhere/bin/vellmoor");
+  const Installation installation;
+  std::string said;
+  ASSERT_EQ(installation.Run("-u XDG_DATA_HOME HOME=" + Quoted(root / "home"), prefix, said), 0) << said;
+
+  // From its desktop entry, where without a display it stops once it has found its data.
+  EXPECT_EQ(Launch(prefix / "share/applications/vellmoor.desktop", root / "launched", said), 0) << said;
+  EXPECT_THAT(said, testing::HasSubstr("vellmoor: error: no display: neither DISPLAY nor WAYLAND_DISPLAY is set"));
+
+  struct Way {
+    const char* what;
+    std::vector<std::string> command;
+    fs::path folder;
+    std::map<std::string, std::string> changes = {};
+  };
+  const Way ways[] = {
+      {"by its path", {bin / "vellmoor"}, root / "started"},
+      {"by its name on PATH", {"/bin/sh", "-c", "exec vellmoor"}, root / "started", {{"PATH", bin.string()}}},
+      {"by a relative path from its folder, as the shell names it", {"./vellmoor"}, bin, {{"PWD", bin.string()}}},
+      {"through a link elsewhere", {root / "elsewhere/bin/vellmoor"}, root / "started"},
+  };
+  const VirtualDisplay display;
+  for (const auto& [what, command, started, changes] : ways) {
+    SCOPED_TRACE(what);
+    const fs::path home = root / "homes" / what;
+    Game game(command, started, home, root / "game.log", changes);
+    // Its first save comes once the title is up.
+    EXPECT_TRUE(game.Writes(home / ".local/share/vellmoor/SD_COMMON_1.sav"))
+        << "the installed game did not reach its title. " << game.Said();
+    game.Stop();
+  }
+}
+
+// As root too, the list and the desktop entry are written as new files: one that another user put there after the
+// guard looked would otherwise stay theirs, to name whatever they like for root's removal to delete.
+TEST(InstalledGame, WritesItsListAndEntryAsNewFilesOfTheInstallingUser) {
+  if (getuid() != 0) GTEST_SKIP() << "only root can leave a file of another user's";
+  const ReapedFolder folder;
+  const fs::path prefix = folder.path / "prefix", list = ListOf(prefix);
+  const fs::path entry = prefix / "share/applications/vellmoor.desktop";
+  const Installation installation("", "", R"(
+    foreach(path IN ITEMS ${vellmoor_list_path} ${vellmoor_entry_path})
+      vellmoor_installed_path(${path} listed file)
+      file(WRITE "${file}" "another's\n")
+      execute_process(COMMAND chown 65534:65534 "${file}")
+    endforeach())");
+  std::string said;
+  ASSERT_EQ(installation.Run("-u XDG_DATA_HOME HOME=" + Quoted(folder.path / "home"), prefix, said), 0) << said;
+  for (const fs::path& file : {list, entry}) {
+    struct stat status {};
+    ASSERT_EQ(lstat(file.c_str(), &status), 0) << file;
+    EXPECT_EQ(status.st_uid, 0u) << file;
+    EXPECT_EQ(fs::status(file).permissions(), fs::perms(0644)) << file;
+  }
+  EXPECT_THAT(Lines(list), testing::Contains((prefix / "bin/vellmoor").string()));
 }
 
 // Staged for the root folder, which CMake gives the installation as an empty prefix, or for a relative prefix, which
