@@ -1,7 +1,8 @@
-# The program finds its data at ../share/games/vellmoor, so the prefix can be chosen at install time. The data stays
-# out of share/vellmoor, which is where the saves go when the prefix is ~/.local. Where each installed file goes is
-# set in cmake/InstallPaths.cmake, which the rules here and the steps run at install time take it from; the install
-# time steps also take from there the functions that follow a path.
+# The program finds its data in share/games/vellmoor under the prefix, as the path that it is started by names the
+# prefix, so the prefix can be chosen at install time. The data stays out of share/vellmoor, which is where the saves
+# go when the prefix is ~/.local. Where each installed file goes is set in cmake/InstallPaths.cmake, which the rules
+# here and the steps run at install time take it from; the install time steps also take from there the functions that
+# follow a path.
 include(cmake/InstallPaths.cmake)
 install(CODE "include([[${PROJECT_SOURCE_DIR}/cmake/InstallPaths.cmake]])")
 

@@ -1,16 +1,19 @@
 # Run first by the installation: refuses, before anything is written, a prefix that would put anything installed
 # among the installing user's saves, or the saves in the game's data folder, since removing the game would take the
-# saves with it; under sudo, also one in the home of the user who ran it, who could not remove what root left there.
-# Every installed path is followed as the kernel follows it, through symbolic links, and `..` after a link leads from
-# where the link points. The saves of a staged installation (DESTDIR) are looked for only where DESTDIR leads to the
-# root folder: anywhere else, what is staged is installed elsewhere, by someone else. Whatever the installation, it
-# refuses a prefix that CMake, the list of installed files or a desktop would read otherwise than the user meant, any
-# path on the way that CMake would split, anything standing where a file or a folder is to go that CMake would write
-# through or fail at, and a folder on the way that the user cannot write, so that what begins also ends.
+# saves with it; under sudo, doas or pkexec, also one in the home of the user who ran it, who could not remove what
+# root left there. Every installed path is followed as the kernel follows it, through symbolic links, and `..` after a
+# link leads from where the link points. The saves of a staged installation (DESTDIR) are looked for only where DESTDIR
+# leads to the root folder: anywhere else, what is staged is installed elsewhere, by someone else. Whatever the
+# installation, it refuses a prefix that CMake, the list of installed files or a desktop would read otherwise than the
+# user meant, any path on the way that CMake would split, anything standing where a file or a folder is to go that
+# CMake would write through or fail at or that is another user's, a folder on the way or a build folder that the user
+# cannot write, so that what begins also ends, and a bin folder that PATH reaches first by another name, from which the
+# game would not find its data.
 #
-# Reads CMAKE_INSTALL_PREFIX and vellmoor_data, the build's data folder; and from the environment DESTDIR, HOME,
-# XDG_DATA_HOME and, under sudo, SUDO_UID. What is installed where is in cmake/InstallPaths.cmake. It can be run on its
-# own too, changing nothing, and with -Dvellmoor_show_paths=ON it also prints every path that it checks:
+# Reads CMAKE_INSTALL_PREFIX and vellmoor_data, the build's data folder, and if it is set vellmoor_build_manifest, the
+# build folder's list of what it installed; and from the environment DESTDIR, HOME, XDG_DATA_HOME, PATH and SUDO_UID,
+# DOAS_USER or PKEXEC_UID. What is installed where is in cmake/InstallPaths.cmake. It can be run on its own too,
+# changing nothing, and with -Dvellmoor_show_paths=ON it also prints every path that it checks:
 #
 #   cmake -DCMAKE_INSTALL_PREFIX=PREFIX -Dvellmoor_data=BUILD/data -P cmake/InstallGuard.cmake
 

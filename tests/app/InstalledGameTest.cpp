@@ -1,6 +1,6 @@
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <fcntl.h>
 #include <pwd.h>
 #include <sys/file.h>
 #include <sys/socket.h>
@@ -355,7 +355,8 @@ class Game {
   int Stop() { return process.Stop(std::chrono::seconds(10)); }
 
   /// Whether it writes `file` within two minutes, while it runs, doing `meanwhile` every so often.
-  bool Writes(const fs::path& file, const std::function<void()>& meanwhile = [] {}) {
+  bool Writes(
+      const fs::path& file, const std::function<void()>& meanwhile = [] {}) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::minutes(2);
     while (!fs::exists(file) && !process.HasEnded() && std::chrono::steady_clock::now() < end) {
       meanwhile();
@@ -533,7 +534,8 @@ TEST(InstalledGame, RefusesAPrefixThatPutsTheSavesAtRisk) {
       ASSERT_EQ(chown(path.c_str(), otherUser, otherGroup), 0);
     fs::permissions(othersMaps.parent_path(), fs::perms(0750));
     fs::permissions(othersMaps, fs::perms(0700));
-    for (const char* file : {"others-file-prefix/bin/vellmoor", "others-list-prefix/share/games/vellmoor/installed.txt"}) {
+    for (const char* file :
+         {"others-file-prefix/bin/vellmoor", "others-list-prefix/share/games/vellmoor/installed.txt"}) {
       fs::create_directories((root / file).parent_path());
       std::ofstream(root / file) << "another's";
       ASSERT_EQ(chown((root / file).c_str(), otherUser, otherGroup), 0);
@@ -976,17 +978,17 @@ TEST(InstalledGame, RefusesABuildFolderThatTheUserCannotWrite) {
     fs::permissions(installation.Folder(), fs::perms(0555));
   }
   std::string said;
-  const int status = Shell(
-      installation.Command("-u XDG_DATA_HOME HOME=" + Quoted(folder.path / "home"), prefix, somebody),
-      folder.path / "said", said);
+  const int status =
+      Shell(installation.Command("-u XDG_DATA_HOME HOME=" + Quoted(folder.path / "home"), prefix, somebody),
+            folder.path / "said", said);
   if (!isRoot) fs::permissions(installation.Folder(), fs::perms(0755));
   EXPECT_NE(status, 0) << said;
   const passwd* user = getpwuid(isRoot ? 65534 : getuid());
   const std::string name = user ? user->pw_name : "user " + std::to_string(getuid());
-  EXPECT_THAT(std::regex_replace(said, std::regex(R"(\s+)"), " "),
-              testing::HasSubstr("Not installing into " + prefix.string() + ": " + name +
-                                 " cannot write the build folder " + installation.Folder().string() +
-                                 ", where CMake lists what it installed once it is done."));
+  EXPECT_THAT(
+      std::regex_replace(said, std::regex(R"(\s+)"), " "),
+      testing::HasSubstr("Not installing into " + prefix.string() + ": " + name + " cannot write the build folder " +
+                         installation.Folder().string() + ", where CMake lists what it installed once it is done."));
   EXPECT_TRUE(fs::is_empty(prefix)) << said;
 }
 
@@ -1020,10 +1022,10 @@ TEST(InstalledGame, KeepsItsFilesOutOfTheSaveFolderAndPlaysFromWhereItIsInstalle
   EXPECT_EQ(listed, manifest);
   EXPECT_TRUE(std::ranges::binary_search(listed, ListOf(prefix).string()));
   // Each of them is a path that the guard checks before anything is installed.
-  const std::string checking =
-      fmt::format("env -u XDG_DATA_HOME HOME={} cmake -DCMAKE_INSTALL_PREFIX={} -Dvellmoor_data={} "
-                  "-Dvellmoor_show_paths=ON -P {}",
-                  Quoted(home), Quoted(prefix), Quoted(ProgramFolder() / "data"), Quoted(VELLMOOR_INSTALL_GUARD));
+  const std::string checking = fmt::format(
+      "env -u XDG_DATA_HOME HOME={} cmake -DCMAKE_INSTALL_PREFIX={} -Dvellmoor_data={} "
+      "-Dvellmoor_show_paths=ON -P {}",
+      Quoted(home), Quoted(prefix), Quoted(ProgramFolder() / "data"), Quoted(VELLMOOR_INSTALL_GUARD));
   ASSERT_EQ(Shell(checking, folder.path / "checked", said), 0) << said;
   const std::vector<std::string> checkedLines = Lines(folder.path / "checked");
   const std::set<std::string> checked(checkedLines.begin(), checkedLines.end());
@@ -1117,10 +1119,10 @@ int Launch(const fs::path& entry, const fs::path& folder, std::string& said) {
     fs::create_directories(folder / variable);
     environment += fmt::format(" {}={}", variable, Quoted(folder / variable));
   }
-  const std::string command =
-      fmt::format("cd {} && gio=$(command -v gio) && strace -f -qq -e trace=none -e signal=none -o /dev/null env -i{} "
-                  "\"$gio\" launch {}",
-                  Quoted(folder), environment, Quoted(entry));
+  const std::string command = fmt::format(
+      "cd {} && gio=$(command -v gio) && strace -f -qq -e trace=none -e signal=none -o /dev/null env -i{} "
+      "\"$gio\" launch {}",
+      Quoted(folder), environment, Quoted(entry));
   return Shell(command, folder / "said", said);
 }
 
