@@ -96,19 +96,28 @@ user 65534 cannot reach "a &amp; b &lt;c&gt;"
 	</testcase>
 </testsuite>
 EOF
-# They also leave a file in their TMPDIR. While "tests-wait" is marked, the first to start waits in a folder of its
-# own, as a play does, and then finds its file still there.
+# Like the real one, ctest finds the tests in the build folder that it runs in, or that it is sent to, saying so, and
+# ends with a summary by label unless told not to. The tests also leave a file in their TMPDIR. While "tests-wait" is
+# marked, the first to start waits in a folder of its own, as a play does, and then finds its file still there.
 cat >"$work/bin/ctest" <<EOF
 #!/bin/sh
+summary=yes
 while [ \$# -gt 0 ]; do
-  [ "\$1" != --output-junit ] || cat "$work/results.xml" >"\$2" || exit
+  case \$1 in
+    --test-dir) echo "Internal ctest changing into directory: \$2"; cd "\$2" || exit; shift ;;
+    --output-junit) cat "$work/results.xml" >"\$2" || exit; shift ;;
+    --no-label-summary) summary= ;;
+  esac
   shift
 done
+[ -f CMakeCache.txt ] || { echo "No tests were found!!!" >&2; exit 8; }
 mktemp -p "\${TMPDIR:-/tmp}" left.XXXXXX >/dev/null || exit
 if [ -e "$work/marks/tests-wait" ] && mkdir "$work/marks/tests-running" 2>/dev/null; then
-  sh tests/scripts/in-own-folder.sh sh -c '$hold; hold tests-wait'
+  checkout=\$(sed -n 's/^CMAKE_HOME_DIRECTORY:INTERNAL=//p' CMakeCache.txt)
+  sh "\$checkout/tests/scripts/in-own-folder.sh" sh -c '$hold; hold tests-wait'
 fi
 [ -n "\$(ls "\${TMPDIR:-/tmp}")" ] || { echo "the tests' TMPDIR was emptied while they ran" >&2; exit 1; }
+[ -z "\$summary" ] || printf '\nLabel Time Summary:\nscripts    =   0.01 sec*proc (1 test)\n'
 EOF
 cat >"$work/game" <<EOF
 #!/bin/sh
@@ -209,11 +218,14 @@ fail() {
   failures=$((failures + 1))
 }
 
-# expect NAME STATUS TEXT [ABSENT TEXT]: the last run ended with STATUS and said TEXT, and not ABSENT TEXT.
+# expect NAME STATUS TEXT [ABSENT TEXT...]: the last run ended with STATUS and said TEXT, and none of the ABSENT TEXTs.
 expect() {
-  if [[ $status != "$2" || $said != *"$3"* || (-n ${4:-} && $said == *"$4"*) ]]; then
-    fail "$1: status $status, said:"$'\n'"$said"
-  fi
+  local absent met=yes
+  [[ $status == "$2" && $said == *"$3"* ]] || met=
+  for absent in "${@:4}"; do
+    [[ $said != *"$absent"* ]] || met=
+  done
+  [[ $met ]] || fail "$1: status $status, said:"$'\n'"$said"
 }
 
 # expect_pasted NAME COMMAND ARGUMENT...: of the commands that the last run offered to paste, the one that runs
@@ -550,7 +562,7 @@ scripts.part was skipped: Only root can do it.'
   said=$(cd "$checkout" && "${as_user[@]}" env -i PATH="$path" TMPDIR="$work/tmp" SHELL=/bin/sh \
     "$(type -P script)" -qec ./check /dev/null 2>&1) || status=$?
   said=${said//$'\r'/}
-  expect "./check on a terminal" 0 "$skips"
+  expect "./check on a terminal" 0 "$skips" "Internal ctest changing into directory" "Label Time Summary"
   start piped ./check
   finish piped
   expect "./check into a pipe" 0 "" "was skipped"
