@@ -5,9 +5,9 @@
 #   packages             what a user without sudo, or whom sudo refuses, is told to run as root, and a quiet
 #                        installation by sudo
 #   build-folder         a build folder of their own, or one it links to, or a checkout, that the user cannot write;
-#                        one made for another checkout or folder
-#   build-folder-of-root the same after root made them, or only installed from the build, and ./play under sudo; needs
-#                        root, skipped otherwise
+#                        one made for another checkout or folder; a link to a build folder that is not there
+#   build-folder-of-root the same after root made them, or only installed from the build, and both commands under
+#                        sudo, doas or pkexec; needs root, skipped otherwise
 #   commands             ./check interrupted, two at once, and beside a ./play
 #
 #   setup-test.sh SOURCE_FOLDER PART...
@@ -138,10 +138,9 @@ cp "$work/missing-packages.txt" "$checkout/packages.txt"
 
 # be UID: the cases that follow run as the user with that number, in a checkout of theirs that has no build folder
 # yet, as root can arrange for any user and others only for themselves. The set-up calls the user $user, and gives
-# them back a folder with chown as $owner.
+# them back a folder with chown as $owner. $name is the user's name, if they have one.
 as_user=()
 be() {
-  local name
   uid=$1
   if ((EUID == 0)); then
     as_user=(setpriv --reuid="$uid" --regid="$uid" --clear-groups)
@@ -152,7 +151,7 @@ be() {
   if name=$("${as_user[@]}" id -un 2>/dev/null); then
     user=$name owner=$name:
   else
-    user="user $uid" owner=$uid:$("${as_user[@]}" id -g)
+    name='' user="user $uid" owner=$uid:$("${as_user[@]}" id -g)
   fi
   if ! "${as_user[@]}" test -r "$checkout/tools/setup.sh"; then
     echo "$user cannot reach $work, so these cases are left out. Set TMPDIR to a folder that others may enter."
@@ -213,6 +212,13 @@ run() {
   said=$(as_user "$@" 2>&1) || status=$?
 }
 
+# as_root [NAME=VALUE...] COMMAND: runs COMMAND in the checkout as root, with what as_user sets and the NAMEs in its
+# environment, keeping its status in $status and what it said in $said.
+as_root() {
+  status=0
+  said=$(cd "$checkout" && env -i PATH="$path" TMPDIR="$work/tmp" "$@" 2>&1) || status=$?
+}
+
 fail() {
   printf 'FAILED as %s: %s\n' "$user" "$*" >&2
   failures=$((failures + 1))
@@ -226,6 +232,11 @@ expect() {
     [[ $said != *"$absent"* ]] || met=
   done
   [[ $met ]] || fail "$1: status $status, said:"$'\n'"$said"
+}
+
+# one_line NAME: the last run said one line at most.
+one_line() {
+  [[ $said != *$'\n'* ]] || fail "$1: said more than one line:"$'\n'"$said"
 }
 
 # expect_pasted NAME COMMAND ARGUMENT...: of the commands that the last run offered to paste, the one that runs
@@ -341,6 +352,28 @@ Make the build folder writable again with"
 $checkout/build/release/CMakeFiles, which is read-only."
   expect_pasted "making it writable through the link" chmod -R u+w "$checkout/build/"
   chmod 755 "$work/other disk/release/CMakeFiles"
+
+  # One that links to a place that is not there, on a disk that is not mounted say, is refused before anything else is
+  # said or installed, and the place is left as it is, for root as for the user.
+  mv "$work/other disk" "$work/unmounted disk"
+  local refusal="$checkout/build is a symbolic link to $work/other disk, which is not there. Make that folder, or \
+remove the link, and then run this again." command who
+  build_refused "a link to a missing build folder" "$refusal"
+  for command in ./play ./check; do
+    for who in "$user" root; do
+      if [[ $who != root ]]; then
+        run "$command"
+      elif ((EUID == 0)); then
+        as_root "$command"
+      else
+        continue
+      fi
+      expect "$command through a link to a missing build folder, as $who" 1 "$refusal"
+      one_line "$command through a link to a missing build folder, as $who"
+      [[ ! -e "$work/other disk" ]] || fail "$command through a link to a missing build folder, as $who: made it"
+    done
+  done
+  mv "$work/unmounted disk" "$work/other disk"
   rm "$checkout/build"
   mv "$work/other disk" "$checkout/build"
 
@@ -458,24 +491,37 @@ As root, give the checkout to $user with"
   mv "$checkout" "$made_for"
   checkout=$made_for
 
-  # Under sudo, in a checkout of the user who ran it, neither command writes anything. Root proper, as CI runs them,
-  # goes on.
-  local command
-  cp "$work/installed-packages.txt" "$checkout/packages.txt"
+  # On behalf of the user who ran them, by sudo, doas or pkexec, in a checkout of theirs, neither command writes
+  # anything, nor first installs what is missing. doas names the user, who must have a name for it.
+  local command behalf tool
+  local behalves=("sudo SUDO_UID=$uid" "pkexec PKEXEC_UID=$uid")
+  [[ -z $name ]] || behalves+=("doas DOAS_USER=$name")
   for command in ./play ./check; do
-    status=0
-    said=$(cd "$checkout" && env -i PATH="$path" TMPDIR="$work/tmp" SUDO_UID="$uid" "$command" 2>&1) || status=$?
-    expect "$command under sudo" 1 "Run $command without sudo, as $user: it uses sudo itself to install the packages \
-it needs."
-    [[ $said != *$'\n'* ]] || fail "$command under sudo: said more than one line:"$'\n'"$said"
-    [[ ! -e $checkout/build ]] || fail "$command under sudo: wrote $checkout/build"
+    for behalf in "${behalves[@]}"; do
+      tool=${behalf%% *}
+      as_root "${behalf#* }" "$command"
+      expect "$command under $tool" 1 "Run $command without $tool, as $user: it uses sudo itself to install the \
+packages it needs."
+      one_line "$command under $tool"
+      [[ ! -e $checkout/build ]] || { fail "$command under $tool: wrote $checkout/build"; rm -rf "$checkout/build"; }
+    done
   done
+
+  # Root proper, as CI runs them, goes on, in the user's checkout as in one of root's own, also where sudo, doas or
+  # pkexec made root root.
+  cp "$work/installed-packages.txt" "$checkout/packages.txt"
   rm -f "$work/marks/cmake-ran"
-  status=0
-  said=$(cd "$checkout" && env -i PATH="$path" TMPDIR="$work/tmp" ./play 2>&1) || status=$?
+  as_root ./play
   expect "./play as root" 0 ""
   [[ -e $work/marks/cmake-ran ]] || fail "./play as root: CMake did not run"
-  rm -rf "$checkout/build" "$work/marks/cmake-ran" "$work/marks/game-running"
+  rm -rf "$checkout/build" "$work/marks/game-running"
+  chown -R 0:0 "$checkout"
+  for behalf in SUDO_UID=0 DOAS_USER=root PKEXEC_UID=0; do
+    as_root "$behalf" ./check
+    expect "./check as root with $behalf" 0 ""
+  done
+  rm -rf "$checkout/build" "$work/marks/cmake-ran"
+  chown -R "$uid:$uid" "$checkout"
   cp "$work/missing-packages.txt" "$checkout/packages.txt"
 }
 
