@@ -8,7 +8,7 @@
 #                        one made for another checkout or folder; a link to a build folder that is not there
 #   build-folder-of-root the same after root made them, or only installed from the build, and both commands under
 #                        sudo, doas or pkexec; needs root, skipped otherwise
-#   commands             ./check interrupted, two at once, and beside a ./play
+#   commands             ./check interrupted once or twice, two at once, and beside a ./play
 #
 #   setup-test.sh SOURCE_FOLDER PART...
 set -euo pipefail
@@ -96,11 +96,15 @@ user 65534 cannot reach "a &amp; b &lt;c&gt;"
 	</testcase>
 </testsuite>
 EOF
-# Like the real one, ctest finds the tests in the build folder that it runs in, or that it is sent to, saying so, and
-# ends with a summary by label unless told not to. The tests also leave a file in their TMPDIR. While "tests-wait" is
-# marked, the first to start waits in a folder of its own, as a play does, and then finds its file still there.
+# Like the real one, ctest finds the tests in the build folder that it runs in, or that it is sent to, saying so; ends
+# with a summary by label unless told not to; and ends with status 8 on SIGINT. The tests fail unless other users, whom
+# some of them run as, can enter every folder from the run's down to their TMPDIR. They leave there a file, and a
+# folder that they made read-only with a file in it. While "tests-wait" is marked, the first to start waits in a folder
+# of its own, as a play does, and then finds its file still there. What waits marks that it does itself, so that
+# SIGINT, once the mark is there, reaches it.
 cat >"$work/bin/ctest" <<EOF
 #!/bin/sh
+trap 'setsid "$work/linger" </dev/null >/dev/null 2>&1 & exit 8' INT
 summary=yes
 while [ \$# -gt 0 ]; do
   case \$1 in
@@ -111,13 +115,28 @@ while [ \$# -gt 0 ]; do
   shift
 done
 [ -f CMakeCache.txt ] || { echo "No tests were found!!!" >&2; exit 8; }
-mktemp -p "\${TMPDIR:-/tmp}" left.XXXXXX >/dev/null || exit
-if [ -e "$work/marks/tests-wait" ] && mkdir "$work/marks/tests-running" 2>/dev/null; then
+closed=\$(find "\${TMPDIR%/*}" "\$TMPDIR" -maxdepth 0 ! -perm -001)
+[ -z "\$closed" ] || { echo "Other users cannot enter \$closed" >&2; exit 1; }
+mktemp -p "\$TMPDIR" left.XXXXXX >/dev/null && mkdir "\$TMPDIR/read-only" && : >"\$TMPDIR/read-only/left" &&
+  chmod 555 "\$TMPDIR/read-only" || exit
+if [ -e "$work/marks/tests-wait" ]; then
   checkout=\$(sed -n 's/^CMAKE_HOME_DIRECTORY:INTERNAL=//p' CMakeCache.txt)
-  sh "\$checkout/tests/scripts/in-own-folder.sh" sh -c '$hold; hold tests-wait'
+  sh "\$checkout/tests/scripts/in-own-folder.sh" sh -c 'mkdir "$work/marks/tests-running" 2>/dev/null || exit 0
+$hold; hold tests-wait'
 fi
-[ -n "\$(ls "\${TMPDIR:-/tmp}")" ] || { echo "the tests' TMPDIR was emptied while they ran" >&2; exit 1; }
+[ -n "\$(ls "\$TMPDIR")" ] || { echo "the tests' TMPDIR was emptied while they ran" >&2; exit 1; }
 [ -z "\$summary" ] || printf '\nLabel Time Summary:\nscripts    =   0.01 sec*proc (1 test)\n'
+EOF
+# What an interrupted test leaves behind, in a session of its own as some processes that the real ones start are: it
+# holds what it inherited for a second, and for as long as "linger" is marked, and then makes a folder in its TMPDIR,
+# as CMake making its folders would.
+cat >"$work/linger" <<EOF
+#!/bin/sh
+$hold
+sleep 1
+hold linger
+mkdir -p "\$TMPDIR/late"
+: >"$work/marks/lingered"
 EOF
 cat >"$work/game" <<EOF
 #!/bin/sh
@@ -126,9 +145,9 @@ mkdir "$work/marks/game-running"
 hold game-wait
 EOF
 chmod 755 "$work/bin/dpkg-query" "$work/bin/apt-get" "$work/bin-sudo/sudo" "$work/bin-refusing-sudo/sudo" \
-  "$work/bin/cmake" "$work/bin/ninja" "$work/bin/ctest" "$work/game"
+  "$work/bin/cmake" "$work/bin/ninja" "$work/bin/ctest" "$work/linger" "$work/game"
 for tool in bash awk sed grep find stat id ln cat mkdir mktemp rm tail env seq true chmod dirname flock ls nproc \
-  readlink sh sleep; do
+  readlink sh sleep setsid; do
   ln -s "$(type -P "$tool")" "$work/bin/$tool"
 done
 printf '%s\n' '[play]' present-sdl missing-play '' '[check]' present-gtest missing-check '# sanitizers' \
@@ -168,13 +187,14 @@ as_user() {
 }
 
 # start NAME COMMAND [ARGUMENT...]: runs COMMAND in the checkout as as_user runs a function, in a process group of its
-# own, as a terminal would, until finish NAME. What it says goes to $work/NAME.
+# own, as a terminal would, until finish NAME. What it says goes to $work/NAME. SIGINT ends it as it would from a
+# terminal, also where whatever started the tests has it ignored.
 start() {
   local name=$1
   shift
   set -m
-  "${as_user[@]}" env -i PATH="$path" TMPDIR="$work/tmp" bash -c 'cd "$1" && exec "${@:2}"' - "$checkout" "$@" \
-    >"$work/$name" 2>&1 &
+  "${as_user[@]}" env -i --default-signal=INT PATH="$path" TMPDIR="$work/tmp" bash -c 'cd "$1" && exec "${@:2}"' - \
+    "$checkout" "$@" >"$work/$name" 2>&1 &
   set +m
   started[$name]=$!
 }
@@ -237,6 +257,13 @@ expect() {
 # one_line NAME: the last run said one line at most.
 one_line() {
   [[ $said != *$'\n'* ]] || fail "$1: said more than one line:"$'\n'"$said"
+}
+
+# ended_within NAME SINCE SECONDS: what finish NAME waited for ended less than SECONDS after SINCE, an
+# $EPOCHREALTIME.
+ended_within() {
+  local taken=$(((${EPOCHREALTIME/[.,]/} - ${2/[.,]/}) / 1000))
+  ((taken < $3 * 1000)) || fail "$1: ended $taken ms after the signal"
 }
 
 # expect_pasted NAME COMMAND ARGUMENT...: of the commands that the last run offered to paste, the one that runs
@@ -527,9 +554,10 @@ packages it needs."
 
 commands() {
   cp "$work/installed-packages.txt" "$checkout/packages.txt"
-  # Ctrl-C in the middle of the tests leaves TMPDIR as it was. A run cut shorter still, by SIGKILL, leaves its folder
-  # in the checkout, which the next run removes.
-  local signal found
+  # Ctrl-C in the middle of the tests returns at once, as interrupted, saying at most that it waits for what the tests
+  # left running, which it then does before it removes the run's folder. TMPDIR is left as it was. A run cut shorter
+  # still, by SIGKILL, leaves its folder in the checkout, which the next run removes.
+  local signal found sent
   for signal in INT KILL; do
     found=$(ls -A "$work/tmp")
     : >"$work/marks/tests-wait"
@@ -537,8 +565,18 @@ commands() {
     soon "SIG$signal: the tests never started" test -e "$work/marks/tests-running"
     # Else the shell would say that it was killed.
     [[ $signal != KILL ]] || disown "${started[SIG$signal]}"
+    sent=$EPOCHREALTIME
     kill "-$signal" -- "-${started[SIG$signal]}"
     finish "SIG$signal"
+    if [[ $signal == INT ]]; then
+      ended_within SIGINT "$sent" 5
+      expect SIGINT 130 ""
+      [[ -z $said || $said == "Waiting for "* ]] || fail "SIGINT: said"$'\n'"$said"
+      one_line SIGINT
+      soon "SIGINT: what the tests left running never ended" test -e "$work/marks/lingered"
+      rm -f "$work/marks/lingered"
+      [[ -z $(ls -A "$checkout/build/runs") ]] || fail "SIGINT: left $(ls -A "$checkout/build/runs") in build/runs"
+    fi
     [[ $(ls -A "$work/tmp") == "$found" ]] || fail "SIG$signal: left in TMPDIR:"$'\n'"$(ls -A "$work/tmp")"
     rm -rf "$work/marks/tests-wait" "$work/marks/tests-running"
     start "after SIG$signal" ./check
@@ -547,6 +585,50 @@ commands() {
     [[ -z $(ls -A "$checkout/build/runs" 2>/dev/null) ]] ||
       fail "after SIG$signal: left $(ls -A "$checkout/build/runs") in $checkout/build/runs"
   done
+
+  # Ctrl-C again while it waits returns at once, and leaves the run's folder to the next run, which waits in turn,
+  # saying so, for what the tests left running to end, and then removes it.
+  local left
+  found=$(ls -A "$work/tmp")
+  : >"$work/marks/tests-wait"
+  : >"$work/marks/linger"
+  start twice ./check
+  soon "Ctrl-C twice: the tests never started" test -e "$work/marks/tests-running"
+  kill -INT -- "-${started[twice]}"
+  soon "Ctrl-C twice: never said that it waits" grep -q "^Waiting for " "$work/twice"
+  sent=$EPOCHREALTIME
+  kill -INT -- "-${started[twice]}"
+  finish twice
+  ended_within "Ctrl-C twice" "$sent" 2
+  expect "Ctrl-C twice" 130 "Waiting for "
+  one_line "Ctrl-C twice"
+  left=$(ls -A "$checkout/build/runs")
+  rm -r "$work/marks/tests-wait" "$work/marks/tests-running"
+  start "after Ctrl-C twice" ./check
+  soon "after Ctrl-C twice: never said that it waits" grep -q "^Waiting for .*build/runs/$left" \
+    "$work/after Ctrl-C twice"
+  rm "$work/marks/linger"
+  finish "after Ctrl-C twice"
+  expect "after Ctrl-C twice" 0 "Waiting for "
+  one_line "after Ctrl-C twice"
+  soon "after Ctrl-C twice: what the tests left running never ended" test -e "$work/marks/lingered"
+  rm -f "$work/marks/lingered"
+  [[ -z $(ls -A "$checkout/build/runs") ]] ||
+    fail "after Ctrl-C twice: left $(ls -A "$checkout/build/runs") in build/runs"
+  [[ $(ls -A "$work/tmp") == "$found" ]] || fail "Ctrl-C twice: left in TMPDIR:"$'\n'"$(ls -A "$work/tmp")"
+
+  # So does Ctrl-C during the build.
+  : >"$work/marks/out-of-date"
+  : >"$work/marks/hold-build"
+  rm -f "$work/marks/building"
+  start "SIGINT in the build" ./check
+  soon "SIGINT in the build: it never built" test -e "$work/marks/building"
+  sent=$EPOCHREALTIME
+  kill -INT -- "-${started[SIGINT in the build]}"
+  finish "SIGINT in the build"
+  ended_within "SIGINT in the build" "$sent" 2
+  expect "SIGINT in the build" 130 ""
+  rm "$work/marks/out-of-date" "$work/marks/hold-build" "$work/marks/building"
 
   # The plays run in a folder of their own, which Ctrl-C removes too, also under dash.
   found=$(ls -A "$work/tmp")
