@@ -74,12 +74,33 @@ install_packages() {
   [[ $log == "$PWD/build/packages.log" ]] || rm -f "$log"
 }
 
-# refuse_sudo COMMAND: fails, saying what to do, where sudo has made this process another user than the one who ran it,
-# in a checkout of theirs: the build would leave files there that they cannot write. The commands ask sudo themselves
-# for what they install. Root proper, as CI runs them, goes on.
+# refuse_sudo COMMAND: fails, saying what to do, where sudo, doas or pkexec has made this process another user than
+# the one who ran it, in a checkout of theirs: the build would leave files there that they cannot write. The commands
+# ask sudo themselves for what they install. Root proper, as CI runs them, goes on, also where one of those made root
+# root. doas names the user, whom the user database then has.
 refuse_sudo() {
-  [[ ${SUDO_UID:-} && $SUDO_UID != "$EUID" && $(stat -c %u .) == "$SUDO_UID" ]] || return 0
-  echo "Run $1 without sudo, as $(user_called "$SUDO_UID"): it uses sudo itself to install the packages it needs." >&2
+  local tool uid
+  if [[ ${SUDO_UID:-} ]]; then
+    tool=sudo uid=$SUDO_UID
+  elif [[ ${DOAS_USER:-} ]]; then
+    tool=doas uid=$(id -u "$DOAS_USER" 2>/dev/null) || return 0
+  elif [[ ${PKEXEC_UID:-} ]]; then
+    tool=pkexec uid=$PKEXEC_UID
+  else
+    return 0
+  fi
+  [[ $uid != "$EUID" && $(stat -c %u .) == "$uid" ]] || return 0
+  echo "Run $1 without $tool, as $(user_called "$uid"): it uses sudo itself to install the packages it needs." >&2
+  return 1
+}
+
+# refuse_missing_build: fails, saying what to do, where the build folder is a link to a place that is not there, on a
+# disk that is not mounted say. mkdir would say only that the build folder is there, and a user would be told that it
+# cannot be written.
+refuse_missing_build() {
+  [[ -L build && ! -e build ]] || return 0
+  echo "$PWD/build is a symbolic link to $(readlink -m build), which is not there. Make that folder, or remove the \
+link, and then run this again." >&2
   return 1
 }
 
@@ -105,7 +126,7 @@ let_go_of_build() {
 build() {
   local preset=$1 target=$2 said status=0
   shift 2
-  refuse_unwritable_build "$preset" || return 1
+  refuse_missing_build && refuse_unwritable_build "$preset" || return 1
   hold_build
   start_moved_build_afresh "$preset" || return 1
   # A build folder made with these options and presets is configured again only as Ninja finds it needed, when

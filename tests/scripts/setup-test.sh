@@ -5,10 +5,10 @@
 #   packages             what a user without sudo, or whom sudo refuses, is told to run as root, and a quiet
 #                        installation by sudo
 #   build-folder         a build folder of their own, or one it links to, or a checkout, that the user cannot write;
-#                        one made for another checkout or folder
-#   build-folder-of-root the same after root made them, or only installed from the build, and ./play under sudo; needs
-#                        root, skipped otherwise
-#   commands             ./check interrupted, two at once, and beside a ./play
+#                        one made for another checkout or folder; a link to a build folder that is not there
+#   build-folder-of-root the same after root made them, or only installed from the build, and both commands under
+#                        sudo, doas or pkexec; needs root, skipped otherwise
+#   commands             ./check interrupted once or twice, two at once, and beside a ./play
 #
 #   setup-test.sh SOURCE_FOLDER PART...
 set -euo pipefail
@@ -96,19 +96,47 @@ user 65534 cannot reach "a &amp; b &lt;c&gt;"
 	</testcase>
 </testsuite>
 EOF
-# They also leave a file in their TMPDIR. While "tests-wait" is marked, the first to start waits in a folder of its
-# own, as a play does, and then finds its file still there.
+# Like the real one, ctest finds the tests in the build folder that it runs in, or that it is sent to, saying so; ends
+# with a summary by label unless told not to; and ends with status 8 on SIGINT. The tests fail unless other users, whom
+# some of them run as, can enter every folder from the run's down to their TMPDIR. They leave there a file, and a
+# folder that they made read-only with a file in it. While "tests-wait" is marked, the first to start waits in a folder
+# of its own, as a play does, and then finds its file still there. What waits marks that it does itself, so that
+# SIGINT, once the mark is there, reaches it.
 cat >"$work/bin/ctest" <<EOF
 #!/bin/sh
+trap 'setsid "$work/linger" </dev/null >/dev/null 2>&1 & exit 8' INT
+summary=yes
 while [ \$# -gt 0 ]; do
-  [ "\$1" != --output-junit ] || cat "$work/results.xml" >"\$2" || exit
+  case \$1 in
+    --test-dir) echo "Internal ctest changing into directory: \$2"; cd "\$2" || exit; shift ;;
+    --output-junit) cat "$work/results.xml" >"\$2" || exit; shift ;;
+    --no-label-summary) summary= ;;
+  esac
   shift
 done
-mktemp -p "\${TMPDIR:-/tmp}" left.XXXXXX >/dev/null || exit
-if [ -e "$work/marks/tests-wait" ] && mkdir "$work/marks/tests-running" 2>/dev/null; then
-  sh tests/scripts/in-own-folder.sh sh -c '$hold; hold tests-wait'
+[ -f CMakeCache.txt ] || { echo "No tests were found!!!" >&2; exit 8; }
+closed=\$(find "\${TMPDIR%/*}" "\$TMPDIR" -maxdepth 0 ! -perm -001)
+[ -z "\$closed" ] || { echo "Other users cannot enter \$closed" >&2; exit 1; }
+mktemp -p "\$TMPDIR" left.XXXXXX >/dev/null && mkdir "\$TMPDIR/read-only" && : >"\$TMPDIR/read-only/left" &&
+  chmod 555 "\$TMPDIR/read-only" || exit
+if [ -e "$work/marks/tests-wait" ]; then
+  checkout=\$(sed -n 's/^CMAKE_HOME_DIRECTORY:INTERNAL=//p' CMakeCache.txt)
+  sh "\$checkout/tests/scripts/in-own-folder.sh" sh -c 'mkdir "$work/marks/tests-running" 2>/dev/null || exit 0
+$hold; hold tests-wait'
 fi
-[ -n "\$(ls "\${TMPDIR:-/tmp}")" ] || { echo "the tests' TMPDIR was emptied while they ran" >&2; exit 1; }
+[ -n "\$(ls "\$TMPDIR")" ] || { echo "the tests' TMPDIR was emptied while they ran" >&2; exit 1; }
+[ -z "\$summary" ] || printf '\nLabel Time Summary:\nscripts    =   0.01 sec*proc (1 test)\n'
+EOF
+# What an interrupted test leaves behind, in a session of its own as some processes that the real ones start are: it
+# holds what it inherited for a second, and for as long as "linger" is marked, and then makes a folder in its TMPDIR,
+# as CMake making its folders would.
+cat >"$work/linger" <<EOF
+#!/bin/sh
+$hold
+sleep 1
+hold linger
+mkdir -p "\$TMPDIR/late"
+: >"$work/marks/lingered"
 EOF
 cat >"$work/game" <<EOF
 #!/bin/sh
@@ -117,9 +145,9 @@ mkdir "$work/marks/game-running"
 hold game-wait
 EOF
 chmod 755 "$work/bin/dpkg-query" "$work/bin/apt-get" "$work/bin-sudo/sudo" "$work/bin-refusing-sudo/sudo" \
-  "$work/bin/cmake" "$work/bin/ninja" "$work/bin/ctest" "$work/game"
+  "$work/bin/cmake" "$work/bin/ninja" "$work/bin/ctest" "$work/linger" "$work/game"
 for tool in bash awk sed grep find stat id ln cat mkdir mktemp rm tail env seq true chmod dirname flock ls nproc \
-  readlink sh sleep; do
+  readlink sh sleep setsid; do
   ln -s "$(type -P "$tool")" "$work/bin/$tool"
 done
 printf '%s\n' '[play]' present-sdl missing-play '' '[check]' present-gtest missing-check '# sanitizers' \
@@ -129,10 +157,9 @@ cp "$work/missing-packages.txt" "$checkout/packages.txt"
 
 # be UID: the cases that follow run as the user with that number, in a checkout of theirs that has no build folder
 # yet, as root can arrange for any user and others only for themselves. The set-up calls the user $user, and gives
-# them back a folder with chown as $owner.
+# them back a folder with chown as $owner. $name is the user's name, if they have one.
 as_user=()
 be() {
-  local name
   uid=$1
   if ((EUID == 0)); then
     as_user=(setpriv --reuid="$uid" --regid="$uid" --clear-groups)
@@ -143,7 +170,7 @@ be() {
   if name=$("${as_user[@]}" id -un 2>/dev/null); then
     user=$name owner=$name:
   else
-    user="user $uid" owner=$uid:$("${as_user[@]}" id -g)
+    name='' user="user $uid" owner=$uid:$("${as_user[@]}" id -g)
   fi
   if ! "${as_user[@]}" test -r "$checkout/tools/setup.sh"; then
     echo "$user cannot reach $work, so these cases are left out. Set TMPDIR to a folder that others may enter."
@@ -160,13 +187,14 @@ as_user() {
 }
 
 # start NAME COMMAND [ARGUMENT...]: runs COMMAND in the checkout as as_user runs a function, in a process group of its
-# own, as a terminal would, until finish NAME. What it says goes to $work/NAME.
+# own, as a terminal would, until finish NAME. What it says goes to $work/NAME. SIGINT ends it as it would from a
+# terminal, also where whatever started the tests has it ignored.
 start() {
   local name=$1
   shift
   set -m
-  "${as_user[@]}" env -i PATH="$path" TMPDIR="$work/tmp" bash -c 'cd "$1" && exec "${@:2}"' - "$checkout" "$@" \
-    >"$work/$name" 2>&1 &
+  "${as_user[@]}" env -i --default-signal=INT PATH="$path" TMPDIR="$work/tmp" bash -c 'cd "$1" && exec "${@:2}"' - \
+    "$checkout" "$@" >"$work/$name" 2>&1 &
   set +m
   started[$name]=$!
 }
@@ -204,16 +232,38 @@ run() {
   said=$(as_user "$@" 2>&1) || status=$?
 }
 
+# as_root [NAME=VALUE...] COMMAND: runs COMMAND in the checkout as root, with what as_user sets and the NAMEs in its
+# environment, keeping its status in $status and what it said in $said.
+as_root() {
+  status=0
+  said=$(cd "$checkout" && env -i PATH="$path" TMPDIR="$work/tmp" "$@" 2>&1) || status=$?
+}
+
 fail() {
   printf 'FAILED as %s: %s\n' "$user" "$*" >&2
   failures=$((failures + 1))
 }
 
-# expect NAME STATUS TEXT [ABSENT TEXT]: the last run ended with STATUS and said TEXT, and not ABSENT TEXT.
+# expect NAME STATUS TEXT [ABSENT TEXT...]: the last run ended with STATUS and said TEXT, and none of the ABSENT TEXTs.
 expect() {
-  if [[ $status != "$2" || $said != *"$3"* || (-n ${4:-} && $said == *"$4"*) ]]; then
-    fail "$1: status $status, said:"$'\n'"$said"
-  fi
+  local absent met=yes
+  [[ $status == "$2" && $said == *"$3"* ]] || met=
+  for absent in "${@:4}"; do
+    [[ $said != *"$absent"* ]] || met=
+  done
+  [[ $met ]] || fail "$1: status $status, said:"$'\n'"$said"
+}
+
+# one_line NAME: the last run said one line at most.
+one_line() {
+  [[ $said != *$'\n'* ]] || fail "$1: said more than one line:"$'\n'"$said"
+}
+
+# ended_within NAME SINCE SECONDS: what finish NAME waited for ended less than SECONDS after SINCE, an
+# $EPOCHREALTIME.
+ended_within() {
+  local taken=$(((${EPOCHREALTIME/[.,]/} - ${2/[.,]/}) / 1000))
+  ((taken < $3 * 1000)) || fail "$1: ended $taken ms after the signal"
 }
 
 # expect_pasted NAME COMMAND ARGUMENT...: of the commands that the last run offered to paste, the one that runs
@@ -329,6 +379,28 @@ Make the build folder writable again with"
 $checkout/build/release/CMakeFiles, which is read-only."
   expect_pasted "making it writable through the link" chmod -R u+w "$checkout/build/"
   chmod 755 "$work/other disk/release/CMakeFiles"
+
+  # One that links to a place that is not there, on a disk that is not mounted say, is refused before anything else is
+  # said or installed, and the place is left as it is, for root as for the user.
+  mv "$work/other disk" "$work/unmounted disk"
+  local refusal="$checkout/build is a symbolic link to $work/other disk, which is not there. Make that folder, or \
+remove the link, and then run this again." command who
+  build_refused "a link to a missing build folder" "$refusal"
+  for command in ./play ./check; do
+    for who in "$user" root; do
+      if [[ $who != root ]]; then
+        run "$command"
+      elif ((EUID == 0)); then
+        as_root "$command"
+      else
+        continue
+      fi
+      expect "$command through a link to a missing build folder, as $who" 1 "$refusal"
+      one_line "$command through a link to a missing build folder, as $who"
+      [[ ! -e "$work/other disk" ]] || fail "$command through a link to a missing build folder, as $who: made it"
+    done
+  done
+  mv "$work/unmounted disk" "$work/other disk"
   rm "$checkout/build"
   mv "$work/other disk" "$checkout/build"
 
@@ -446,32 +518,46 @@ As root, give the checkout to $user with"
   mv "$checkout" "$made_for"
   checkout=$made_for
 
-  # Under sudo, in a checkout of the user who ran it, neither command writes anything. Root proper, as CI runs them,
-  # goes on.
-  local command
-  cp "$work/installed-packages.txt" "$checkout/packages.txt"
+  # On behalf of the user who ran them, by sudo, doas or pkexec, in a checkout of theirs, neither command writes
+  # anything, nor first installs what is missing. doas names the user, who must have a name for it.
+  local command behalf tool
+  local behalves=("sudo SUDO_UID=$uid" "pkexec PKEXEC_UID=$uid")
+  [[ -z $name ]] || behalves+=("doas DOAS_USER=$name")
   for command in ./play ./check; do
-    status=0
-    said=$(cd "$checkout" && env -i PATH="$path" TMPDIR="$work/tmp" SUDO_UID="$uid" "$command" 2>&1) || status=$?
-    expect "$command under sudo" 1 "Run $command without sudo, as $user: it uses sudo itself to install the packages \
-it needs."
-    [[ $said != *$'\n'* ]] || fail "$command under sudo: said more than one line:"$'\n'"$said"
-    [[ ! -e $checkout/build ]] || fail "$command under sudo: wrote $checkout/build"
+    for behalf in "${behalves[@]}"; do
+      tool=${behalf%% *}
+      as_root "${behalf#* }" "$command"
+      expect "$command under $tool" 1 "Run $command without $tool, as $user: it uses sudo itself to install the \
+packages it needs."
+      one_line "$command under $tool"
+      [[ ! -e $checkout/build ]] || { fail "$command under $tool: wrote $checkout/build"; rm -rf "$checkout/build"; }
+    done
   done
+
+  # Root proper, as CI runs them, goes on, in the user's checkout as in one of root's own, also where sudo, doas or
+  # pkexec made root root.
+  cp "$work/installed-packages.txt" "$checkout/packages.txt"
   rm -f "$work/marks/cmake-ran"
-  status=0
-  said=$(cd "$checkout" && env -i PATH="$path" TMPDIR="$work/tmp" ./play 2>&1) || status=$?
+  as_root ./play
   expect "./play as root" 0 ""
   [[ -e $work/marks/cmake-ran ]] || fail "./play as root: CMake did not run"
-  rm -rf "$checkout/build" "$work/marks/cmake-ran" "$work/marks/game-running"
+  rm -rf "$checkout/build" "$work/marks/game-running"
+  chown -R 0:0 "$checkout"
+  for behalf in SUDO_UID=0 DOAS_USER=root PKEXEC_UID=0; do
+    as_root "$behalf" ./check
+    expect "./check as root with $behalf" 0 ""
+  done
+  rm -rf "$checkout/build" "$work/marks/cmake-ran"
+  chown -R "$uid:$uid" "$checkout"
   cp "$work/missing-packages.txt" "$checkout/packages.txt"
 }
 
 commands() {
   cp "$work/installed-packages.txt" "$checkout/packages.txt"
-  # Ctrl-C in the middle of the tests leaves TMPDIR as it was. A run cut shorter still, by SIGKILL, leaves its folder
-  # in the checkout, which the next run removes.
-  local signal found
+  # Ctrl-C in the middle of the tests returns at once, as interrupted, saying at most that it waits for what the tests
+  # left running, which it then does before it removes the run's folder. TMPDIR is left as it was. A run cut shorter
+  # still, by SIGKILL, leaves its folder in the checkout, which the next run removes.
+  local signal found sent
   for signal in INT KILL; do
     found=$(ls -A "$work/tmp")
     : >"$work/marks/tests-wait"
@@ -479,8 +565,18 @@ commands() {
     soon "SIG$signal: the tests never started" test -e "$work/marks/tests-running"
     # Else the shell would say that it was killed.
     [[ $signal != KILL ]] || disown "${started[SIG$signal]}"
+    sent=$EPOCHREALTIME
     kill "-$signal" -- "-${started[SIG$signal]}"
     finish "SIG$signal"
+    if [[ $signal == INT ]]; then
+      ended_within SIGINT "$sent" 5
+      expect SIGINT 130 ""
+      [[ -z $said || $said == "Waiting for "* ]] || fail "SIGINT: said"$'\n'"$said"
+      one_line SIGINT
+      soon "SIGINT: what the tests left running never ended" test -e "$work/marks/lingered"
+      rm -f "$work/marks/lingered"
+      [[ -z $(ls -A "$checkout/build/runs") ]] || fail "SIGINT: left $(ls -A "$checkout/build/runs") in build/runs"
+    fi
     [[ $(ls -A "$work/tmp") == "$found" ]] || fail "SIG$signal: left in TMPDIR:"$'\n'"$(ls -A "$work/tmp")"
     rm -rf "$work/marks/tests-wait" "$work/marks/tests-running"
     start "after SIG$signal" ./check
@@ -489,6 +585,50 @@ commands() {
     [[ -z $(ls -A "$checkout/build/runs" 2>/dev/null) ]] ||
       fail "after SIG$signal: left $(ls -A "$checkout/build/runs") in $checkout/build/runs"
   done
+
+  # Ctrl-C again while it waits returns at once, and leaves the run's folder to the next run, which waits in turn,
+  # saying so, for what the tests left running to end, and then removes it.
+  local left
+  found=$(ls -A "$work/tmp")
+  : >"$work/marks/tests-wait"
+  : >"$work/marks/linger"
+  start twice ./check
+  soon "Ctrl-C twice: the tests never started" test -e "$work/marks/tests-running"
+  kill -INT -- "-${started[twice]}"
+  soon "Ctrl-C twice: never said that it waits" grep -q "^Waiting for " "$work/twice"
+  sent=$EPOCHREALTIME
+  kill -INT -- "-${started[twice]}"
+  finish twice
+  ended_within "Ctrl-C twice" "$sent" 2
+  expect "Ctrl-C twice" 130 "Waiting for "
+  one_line "Ctrl-C twice"
+  left=$(ls -A "$checkout/build/runs")
+  rm -r "$work/marks/tests-wait" "$work/marks/tests-running"
+  start "after Ctrl-C twice" ./check
+  soon "after Ctrl-C twice: never said that it waits" grep -q "^Waiting for .*build/runs/$left" \
+    "$work/after Ctrl-C twice"
+  rm "$work/marks/linger"
+  finish "after Ctrl-C twice"
+  expect "after Ctrl-C twice" 0 "Waiting for "
+  one_line "after Ctrl-C twice"
+  soon "after Ctrl-C twice: what the tests left running never ended" test -e "$work/marks/lingered"
+  rm -f "$work/marks/lingered"
+  [[ -z $(ls -A "$checkout/build/runs") ]] ||
+    fail "after Ctrl-C twice: left $(ls -A "$checkout/build/runs") in build/runs"
+  [[ $(ls -A "$work/tmp") == "$found" ]] || fail "Ctrl-C twice: left in TMPDIR:"$'\n'"$(ls -A "$work/tmp")"
+
+  # So does Ctrl-C during the build.
+  : >"$work/marks/out-of-date"
+  : >"$work/marks/hold-build"
+  rm -f "$work/marks/building"
+  start "SIGINT in the build" ./check
+  soon "SIGINT in the build: it never built" test -e "$work/marks/building"
+  sent=$EPOCHREALTIME
+  kill -INT -- "-${started[SIGINT in the build]}"
+  finish "SIGINT in the build"
+  ended_within "SIGINT in the build" "$sent" 2
+  expect "SIGINT in the build" 130 ""
+  rm "$work/marks/out-of-date" "$work/marks/hold-build" "$work/marks/building"
 
   # The plays run in a folder of their own, which Ctrl-C removes too, also under dash.
   found=$(ls -A "$work/tmp")
@@ -550,7 +690,7 @@ scripts.part was skipped: Only root can do it.'
   said=$(cd "$checkout" && "${as_user[@]}" env -i PATH="$path" TMPDIR="$work/tmp" SHELL=/bin/sh \
     "$(type -P script)" -qec ./check /dev/null 2>&1) || status=$?
   said=${said//$'\r'/}
-  expect "./check on a terminal" 0 "$skips"
+  expect "./check on a terminal" 0 "$skips" "Internal ctest changing into directory" "Label Time Summary"
   start piped ./check
   finish piped
   expect "./check into a pipe" 0 "" "was skipped"
