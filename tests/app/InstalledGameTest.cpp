@@ -1243,25 +1243,32 @@ TEST(InstalledGame, FindsItsDataHoweverItIsStartedWhereItsFolderIsALink) {
   }
 }
 
-// As root too, the list and the desktop entry are written as new files: one that another user put there after the
-// guard looked would otherwise stay theirs, to name whatever they like for root's removal to delete.
+// The list and the desktop entry are written as new files, in place of whatever stands there once the guard has
+// looked: here a save by a second name, which would otherwise be written over, and as root a file of another user's,
+// which would otherwise stay theirs, to name whatever they like for root's removal to delete.
 TEST(InstalledGame, WritesItsListAndEntryAsNewFilesOfTheInstallingUser) {
-  if (getuid() != 0) GTEST_SKIP() << "only root can leave a file of another user's";
   const ReapedFolder folder;
-  const fs::path prefix = folder.path / "prefix", list = ListOf(prefix);
+  const fs::path prefix = folder.path / "prefix", saves = folder.path / "saves", list = ListOf(prefix);
   const fs::path entry = prefix / "share/applications/vellmoor.desktop";
-  const Installation installation("", "", R"(
-    foreach(path IN ITEMS ${vellmoor_list_path} ${vellmoor_entry_path})
-      vellmoor_installed_path(${path} listed file)
-      file(WRITE "${file}" "another's\n")
-      execute_process(COMMAND chown 65534:65534 "${file}")
-    endforeach())");
+  Save(saves);
+  const std::string others = getuid() == 0 ? R"(execute_process(COMMAND chown 65534:65534 "${file}"))" : "";
+  const Installation installation("", "",
+                                  fmt::format(R"(
+    foreach(path IN ITEMS ${{vellmoor_list_path}} ${{vellmoor_entry_path}})
+      vellmoor_installed_path(${{path}} listed file)
+      file(CREATE_LINK [[{}]] "${{file}}")
+      {}
+    endforeach())",
+                                              (saves / "SD_COMMON_1.sav").string(), others));
+  const std::string kept = Described(saves);
   std::string said;
   ASSERT_EQ(installation.Run("-u XDG_DATA_HOME HOME=" + Quoted(folder.path / "home"), prefix, said), 0) << said;
+  EXPECT_EQ(Described(saves), kept);
   for (const fs::path& file : {list, entry}) {
     struct stat status {};
     ASSERT_EQ(lstat(file.c_str(), &status), 0) << file;
-    EXPECT_EQ(status.st_uid, 0u) << file;
+    EXPECT_EQ(status.st_uid, getuid()) << file;
+    EXPECT_EQ(status.st_nlink, 1u) << file;
     EXPECT_EQ(fs::status(file).permissions(), fs::perms(0644)) << file;
   }
   EXPECT_THAT(Lines(list), testing::Contains((prefix / "bin/vellmoor").string()));
