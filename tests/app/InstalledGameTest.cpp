@@ -519,6 +519,10 @@ TEST(InstalledGame, RefusesAPrefixThatPutsTheSavesAtRisk) {
   fs::create_directories(root / "dotfiles/bin");
   link(root / "dotfiles/bin", root / "dotfiles-prefix/bin");
   const std::string dotfilesFirst = "PATH=" + Quoted(root.string() + "/dotfiles/bin:" + std::getenv("PATH"));
+  // Other names for those folders on PATH: one for the bin folder alone, and one for the whole prefix, beside whose
+  // bin folder the game finds the same data.
+  fs::create_symlink(root / "dotfiles/bin", root / "bin-link");
+  fs::create_symlink(root / "dotfiles-prefix", root / "prefix-link");
   fs::create_directories(root / "merged-stage/usr/bin");
   fs::create_symlink("usr/bin", root / "merged-stage/bin");
   // A ".." after a link that leads the desktop entry's prefix to a name that is not UTF-8, and one into the home of
@@ -780,6 +784,17 @@ TEST(InstalledGame, RefusesAPrefixThatPutsTheSavesAtRisk) {
            ", as yours does, it would look for its data in " + (root / "dotfiles/share/games/vellmoor").string() +
            ", not in " + (root / "dotfiles-prefix/share/games/vellmoor").string() + ", where this installation puts it",
        isRoot ? fs::path("/usr/local") : local},
+      {"a bin folder that PATH holds by a link of its own",
+       withHome + " PATH=" + Quoted(root.string() + "/bin-link:" + std::getenv("PATH")),
+       (root / "dotfiles-prefix").string(),
+       (root / "bin-link/vellmoor").string() + " would be the game too, as " + (root / "bin-link").string() + " and " +
+           (root / "dotfiles-prefix/bin").string() + " are the one folder " + (root / "dotfiles/bin").string() +
+           ", and started by its name from a PATH that holds " + (root / "bin-link").string() +
+           ", as yours does, it would look for its data in " + root.string() + "/share/games/vellmoor, not in ",
+       isRoot ? fs::path("/usr/local") : local},
+      {"a bin folder that PATH holds through a link to the prefix",
+       withHome + " PATH=" + Quoted(root.string() + "/prefix-link/bin:" + std::getenv("PATH")),
+       (root / "dotfiles-prefix").string(), "", ""},
       {"the root folder, staged where bin leads to usr/bin", withHome + " DESTDIR=" + Quoted(root / "merged-stage"), "",
        (root / "merged-stage/usr/bin/vellmoor").string() + " would be the game too, as " +
            (root / "merged-stage/bin").string() + " leads to " + (root / "merged-stage/usr/bin").string() +
